@@ -9,11 +9,18 @@ namespace {
 
 constexpr int connectionSlots = 21;
 std::array<sqlite3 *, connectionSlots> connections{};
+// Connections whose transaction could not begin: their statements are refused until it ends.
+std::array<bool, connectionSlots> refusing{};
 StatementErrorHandler errorHandler;
 
 sqlite3 *handle(Db::Connection connection)
 {
     return connections.at(static_cast<size_t>(connection));
+}
+
+bool &isRefusing(Db::Connection connection)
+{
+    return refusing.at(static_cast<size_t>(connection));
 }
 
 QString quotedLiteral(const SqlValue &value)
@@ -61,6 +68,8 @@ sqlite3_stmt *prepare(Db::Connection connection, const char *sql, SqlValues valu
 {
     sqlite3 *db = handle(connection);
     sqlite3_stmt *statement = nullptr;
+    if (isRefusing(connection))
+        return nullptr;
     if (!db || sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
         if (db)
             report(connection, expandByHand(sql, values));
@@ -80,26 +89,95 @@ sqlite3_stmt *prepare(Db::Connection connection, const char *sql, SqlValues valu
     return statement;
 }
 
+// The tables of an opened file, in small letters (the program names them in any case).
+std::optional<QStringList> tableNames(sqlite3 *db)
+{
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT lower(name) FROM sqlite_master WHERE type='table'", -1, &statement, nullptr)
+        != SQLITE_OK)
+        return std::nullopt;
+    QStringList names;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+        names << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE)
+        return std::nullopt;
+    return names;
+}
+
+// A file the program can work on: a database, writable, holding every table it should.
+bool isUsable(sqlite3 *db, const DatabaseFile &file)
+{
+    if (sqlite3_db_readonly(db, "main") != 0)
+        return false;
+    const std::optional<QStringList> names = tableNames(db);
+    if (!names)
+        return false;
+    for (const QString &table : file.tables) {
+        if (!names->contains(table.toLower()))
+            return false;
+    }
+    return true;
+}
+
+bool hasIndex(sqlite3 *db, const char *name)
+{
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type='index' AND name=?", -1, &statement, nullptr)
+        != SQLITE_OK)
+        return false;
+    sqlite3_bind_text(statement, 1, name, -1, SQLITE_STATIC);
+    const bool found = sqlite3_step(statement) == SQLITE_ROW;
+    sqlite3_finalize(statement);
+    return found;
+}
+
+// Files made before an index was added get it now; a file busy elsewhere simply goes without
+// it until the next start: an index only changes how fast an answer comes.
+void addMissingIndexes(Db::Connection connection)
+{
+    sqlite3 *db = handle(connection);
+    for (const IndexDefinition &index : programIndexes()) {
+        if (index.connection == connection && !hasIndex(db, index.name))
+            sqlite3_exec(db, index.statement, nullptr, nullptr, nullptr);
+    }
+}
+
 } // namespace
 
 const std::array<DatabaseFile, 13> &databaseFiles()
 {
     static const std::array<DatabaseFile, 13> files{{
-        {Db::prod, "prod"},
-        {Db::client, "client"},
-        {Db::four, "four"},
-        {Db::bl, "bl"},
-        {Db::br, "br"},
-        {Db::facv, "facv"},
-        {Db::facp, "facp"},
-        {Db::verclient, "verclient"},
-        {Db::verFour, "verFour"},
-        {Db::caisse, "caisse"},
-        {Db::bank, "bank"},
-        {Db::brs, "brs"},
-        {Db::param, "param"},
+        {Db::prod, "prod",
+            {QStringLiteral("fprod"), QStringLiteral("fcamion"), QStringLiteral("fchauf"), QStringLiteral("fmat")}},
+        {Db::client, "client", {QStringLiteral("fclient")}},
+        {Db::four, "four", {QStringLiteral("ffour")}},
+        {Db::bl, "bl", {QStringLiteral("fbl")}},
+        {Db::br, "br", {QStringLiteral("fbr")}},
+        {Db::facv, "facv", {QStringLiteral("facv")}},
+        {Db::facp, "facp", {QStringLiteral("facp")}},
+        {Db::verclient, "verclient", {QStringLiteral("fverclient")}},
+        {Db::verFour, "verFour", {QStringLiteral("fVerFour")}},
+        {Db::caisse, "caisse", {QStringLiteral("fcaisse")}},
+        {Db::bank, "bank", {QStringLiteral("fbank")}},
+        {Db::brs, "brs", {QStringLiteral("fbrS")}},
+        {Db::param, "param", {QStringLiteral("FParam"), QStringLiteral("FparamU")}},
     }};
     return files;
+}
+
+const QList<IndexDefinition> &programIndexes()
+{
+    // A document line is found by its number and product.
+    static const QList<IndexDefinition> indexes{
+        {Db::br, "fbr_numdoc_prod", "CREATE INDEX IF NOT EXISTS fbr_numdoc_prod ON fbr (Numdoc, CodeProd)"},
+        {Db::bl, "fbl_numdoc_prod", "CREATE INDEX IF NOT EXISTS fbl_numdoc_prod ON fbl (Numdoc, CodeProd)"},
+        {Db::facv, "facv_numdoc_prod", "CREATE INDEX IF NOT EXISTS facv_numdoc_prod ON facv (Numdoc, CodeProd)"},
+        {Db::facp, "facp_numdoc_prod", "CREATE INDEX IF NOT EXISTS facp_numdoc_prod ON facp (Numdoc, CodeProd)"},
+        {Db::brs, "fbrS_numdoc_prod", "CREATE INDEX IF NOT EXISTS fbrS_numdoc_prod ON fbrS (Numdoc, CodeProd)"},
+    };
+    return indexes;
 }
 
 QString openDatabases(const QString &dataFolder, int busyTimeoutMs)
@@ -110,17 +188,17 @@ QString openDatabases(const QString &dataFolder, int busyTimeoutMs)
         const QString fileName = QString::fromLatin1(file.baseName) + QStringLiteral(".db");
         const QByteArray path = QDir(dataFolder).filePath(fileName).toUtf8();
         sqlite3 *db = nullptr;
-        int rc = sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        // A file that is not a database only shows itself at the first read.
+        const int rc = sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        // Set before the first read, so a file another program holds briefly is waited for.
         if (rc == SQLITE_OK)
-            rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) {
+            sqlite3_busy_timeout(db, busyTimeoutMs);
+        if (rc != SQLITE_OK || !isUsable(db, file)) {
             sqlite3_close(db);
             closeDatabases();
             return QDir::toNativeSeparators(folderName + QLatin1Char('/') + fileName);
         }
-        sqlite3_busy_timeout(db, busyTimeoutMs);
         connections.at(static_cast<size_t>(file.connection)) = db;
+        addMissingIndexes(file.connection);
     }
     return {};
 }
@@ -131,6 +209,7 @@ void closeDatabases()
         sqlite3_close_v2(db);
         db = nullptr;
     }
+    refusing.fill(false);
 }
 
 void setStatementErrorHandler(StatementErrorHandler handler)
@@ -232,22 +311,59 @@ bool queryHasRow(Db::Connection connection, const char *sql, SqlValues values)
     return query.next();
 }
 
+std::optional<qint64> readInteger(Db::Connection connection, const char *sql, SqlValues values)
+{
+    Query query = runQuery(connection, sql, values);
+    const qint64 value = query.next() ? query.integer(0) : 0;
+    if (!query.ok())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<bool> readHasRow(Db::Connection connection, const char *sql, SqlValues values)
+{
+    Query query = runQuery(connection, sql, values);
+    const bool found = query.next();
+    if (!query.ok())
+        return std::nullopt;
+    return found;
+}
+
 Transaction::Transaction(Db::Connection connection)
     : m_connection(connection)
 {
+    // Taking the write lock at once makes a busy file fail here, before anything is written.
     m_open = runUpdate(connection, "BEGIN IMMEDIATE");
+    if (!m_open) {
+        m_refusing = true;
+        isRefusing(connection) = true;
+    }
 }
 
 Transaction::~Transaction()
 {
     if (m_open)
-        sqlite3_exec(handle(m_connection), "ROLLBACK", nullptr, nullptr, nullptr);
+        end("ROLLBACK");
+    if (m_refusing)
+        isRefusing(m_connection) = false;
+}
+
+void Transaction::end(const char *statement)
+{
+    m_open = false;
+    sqlite3_exec(handle(m_connection), statement, nullptr, nullptr, nullptr);
 }
 
 bool Transaction::commit()
 {
     if (!m_open)
         return false;
-    m_open = false;
-    return runUpdate(m_connection, "COMMIT");
+    if (runUpdate(m_connection, "COMMIT")) {
+        m_open = false;
+        return true;
+    }
+    // A refused COMMIT leaves the transaction open: end it, or every later write on this
+    // connection would silently be lost at close.
+    end("ROLLBACK");
+    return false;
 }

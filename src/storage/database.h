@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <variant>
 
 struct sqlite3;
@@ -33,6 +34,7 @@ enum Connection : int {
 struct DatabaseFile {
     Db::Connection connection;
     const char *baseName; // file name without ".db", in the Data folder
+    QStringList tables; // a file without one of them cannot be used
 };
 
 // The thirteen files, in the order they are opened.
@@ -40,9 +42,19 @@ const std::array<DatabaseFile, 13> &databaseFiles();
 
 inline constexpr int defaultBusyTimeoutMs = 20000;
 
-// Opens every file of `dataFolder` in order, read-write, never creating one.
-// Returns an empty text on success, else the failing file as the user should read it
-// ("Data/bl.db" with the platform's separator); later files are then not opened.
+// An index the program's statements rely on; Data folders made before it get it at opening.
+struct IndexDefinition {
+    Db::Connection connection;
+    const char *name;
+    const char *statement; // CREATE INDEX IF NOT EXISTS ...
+};
+const QList<IndexDefinition> &programIndexes();
+
+// Opens every file of `dataFolder` in order, read-write, never creating one. A file that is not a
+// database, lacks one of its tables or can only be read counts as unopenable. Returns an empty
+// text on success, else the failing file as the user should read it ("Data/bl.db" with the
+// platform's separator); later files are then not opened. The indexes the program's statements
+// rely on are added to files made before them.
 QString openDatabases(const QString &dataFolder, int busyTimeoutMs = defaultBusyTimeoutMs);
 void closeDatabases();
 
@@ -87,20 +99,58 @@ Query runQuery(Db::Connection connection, const char *sql, SqlValues values = {}
 bool runUpdate(Db::Connection connection, const char *sql, SqlValues values = {});
 
 // The first column of the first row as an integer, 0 when there is none (max over an empty table).
+// For figures only shown: a failed read (already reported) also gives 0.
 qint64 queryInteger(Db::Connection connection, const char *sql, SqlValues values = {});
-// True when the statement yields at least one row.
+// True when the statement yields at least one row; false also when the read failed.
 bool queryHasRow(Db::Connection connection, const char *sql, SqlValues values = {});
 
-// Statements that must stand or fall together on one connection.
+// The same reads for decisions that write: nothing when the read failed (already reported), so a
+// failure is never taken for an empty table or a missing row.
+std::optional<qint64> readInteger(Db::Connection connection, const char *sql, SqlValues values = {});
+std::optional<bool> readHasRow(Db::Connection connection, const char *sql, SqlValues values = {});
+
+// What a read looking for one record found: the record, nothing, or a failure (already reported).
+template <typename T> class Lookup {
+public:
+    static Lookup found(T value) { return Lookup(Status::Found, std::move(value)); }
+    static Lookup missing() { return Lookup(Status::Missing, T{}); }
+    static Lookup failed() { return Lookup(Status::Failed, T{}); }
+
+    bool isFound() const { return m_status == Status::Found; }
+    bool isMissing() const { return m_status == Status::Missing; }
+    bool isFailed() const { return m_status == Status::Failed; }
+    const T &value() const { return m_value; }
+    const T *operator->() const { return &m_value; }
+
+private:
+    enum class Status { Found, Missing, Failed };
+    Lookup(Status status, T value)
+        : m_status(status)
+        , m_value(std::move(value))
+    { }
+    Status m_status;
+    T m_value;
+};
+
+// Statements that must stand or fall together on one connection. Until it is committed the
+// guard rolls everything back when it goes; when BEGIN was refused (the file is locked) every
+// statement on the connection is refused without running, so nothing half-done is written.
 class Transaction {
 public:
     explicit Transaction(Db::Connection connection);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
+
+    // False when BEGIN was refused (already reported).
+    bool ok() const { return m_open; }
+    // Commits; a refused COMMIT (reported) rolls back, so the connection is never left inside it.
     bool commit();
 
 private:
+    void end(const char *statement);
+
     Db::Connection m_connection;
     bool m_open = false;
+    bool m_refusing = false;
 };

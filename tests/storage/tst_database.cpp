@@ -5,27 +5,22 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTest>
-#include <QThread>
-
-#include <iostream>
 
 namespace {
 
-// Run as a child process: holds a write lock on prod.db of the given Data folder until killed.
-constexpr const char *holdLockVariable = "SELVANO_HOLD_LOCK";
 constexpr int shortBusyTimeoutMs = 300;
 
-int holdLock(const QString &dataFolder)
+// A fresh Data folder in `dir`, not opened.
+QString madeDataFolder(const QTemporaryDir &dir)
 {
-    if (!openDatabases(dataFolder).isEmpty())
-        return 1;
-    Transaction transaction(Db::prod);
-    runUpdate(Db::prod, "INSERT INTO fprod (Codeprod) VALUES (?)", {QStringLiteral("1")});
-    std::cout << "locked" << std::endl;
-    QThread::sleep(60);
-    return 0;
+    const QString data = QDir(dir.path()).filePath(QStringLiteral("Data"));
+    return makeDataFolder(data) ? data : QString();
+}
+
+QString nativeName(const char *baseName)
+{
+    return QDir::toNativeSeparators(QStringLiteral("Data/") + QLatin1String(baseName) + QStringLiteral(".db"));
 }
 
 } // namespace
@@ -47,6 +42,15 @@ private slots:
     void updateWhileSteppingAQuery();
     void transactionRollsBackUnlessCommitted();
     void lockedFileWaitsThenFails();
+    void refusedBeginRefusesTheWholeTransaction();
+    void refusedCommitRollsBack();
+    void unusableFilesAreUnopenable_data();
+    void unusableFilesAreUnopenable();
+    void briefLockAtOpeningIsWaitedFor();
+    void missingIndexesAreAddedAtOpening();
+    void documentLinesAreFoundThroughTheirIndex_data();
+    void documentLinesAreFoundThroughTheirIndex();
+    void failedReadIsNotAnEmptyAnswer();
 };
 
 void TestDatabase_::opensAllThirteenFiles()
@@ -218,20 +222,14 @@ void TestDatabase_::transactionRollsBackUnlessCommitted()
 void TestDatabase_::lockedFileWaitsThenFails()
 {
     TestDatabase db(shortBusyTimeoutMs);
-    QProcess holder;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(holdLockVariable), db.dataFolder());
-    holder.setProcessEnvironment(environment);
-    holder.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY(holder.waitForReadyRead(10000));
-    QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
+    LockHolder holder(db.dataFolder(), Db::prod, LockKind::Write);
+    QVERIFY(holder.isLocked());
 
     QElapsedTimer waited;
     waited.start();
     QVERIFY(!runUpdate(Db::prod, "INSERT INTO fprod (Codeprod) VALUES (?)", {QStringLiteral("2")}));
     QVERIFY(waited.elapsed() >= shortBusyTimeoutMs / 2);
-    holder.kill();
-    holder.waitForFinished();
+    holder.release();
 
     QCOMPARE(db.dialogs.messages(),
         QStringList{
@@ -240,16 +238,155 @@ void TestDatabase_::lockedFileWaitsThenFails()
     QVERIFY(runUpdate(Db::prod, "INSERT INTO fprod (Codeprod) VALUES (?)", {QStringLiteral("2")}));
 }
 
-int main(int argc, char *argv[])
+void TestDatabase_::refusedBeginRefusesTheWholeTransaction()
 {
-    const QByteArray lockFolder = qgetenv(holdLockVariable);
-    if (!lockFolder.isEmpty()) {
-        QCoreApplication app(argc, argv);
-        return holdLock(QString::fromLocal8Bit(lockFolder));
+    TestDatabase db(shortBusyTimeoutMs);
+    LockHolder holder(db.dataFolder(), Db::prod, LockKind::Write);
+    {
+        Transaction transaction(Db::prod);
+        QVERIFY(!transaction.ok());
+        // Nothing runs inside a transaction that never began, and only BEGIN was reported.
+        QVERIFY(!runUpdate(Db::prod, "INSERT INTO fprod (Codeprod) VALUES ('5')"));
+        QVERIFY(!runQuery(Db::prod, "SELECT * FROM fprod").ok());
+        QVERIFY(!transaction.commit());
     }
-    QCoreApplication app(argc, argv);
-    TestDatabase_ test;
-    return QTest::qExec(&test, argc, argv);
+    QCOMPARE(db.dialogs.messages(),
+        QStringList{QStringLiteral("Erreur|database is locked    Db=0 query$= BEGIN IMMEDIATE")});
+    holder.release();
+    // The guard gone, the connection works again and nothing of the refused work was written.
+    QVERIFY(runUpdate(Db::prod, "INSERT INTO fprod (Codeprod) VALUES ('6')"));
+    QCOMPARE(readRows(Db::prod, "SELECT Codeprod FROM fprod"), (QList<QStringList>{{"6"}}));
 }
+
+void TestDatabase_::refusedCommitRollsBack()
+{
+    TestDatabase db(shortBusyTimeoutMs);
+    {
+        // Another program reading keeps the file from being written at commit time.
+        LockHolder reader(db.dataFolder(), Db::br, LockKind::Read);
+        Transaction transaction(Db::br);
+        QVERIFY(transaction.ok());
+        QVERIFY(runUpdate(Db::br, "INSERT INTO fbr (Numdoc) VALUES ('1')"));
+        QVERIFY(!transaction.commit());
+    }
+    QCOMPARE(db.dialogs.messages().size(), 1);
+    QVERIFY(db.dialogs.messages().constFirst().contains(QStringLiteral("query$= COMMIT")));
+    // The connection is no longer inside the transaction: later writes are kept for good.
+    QVERIFY(runUpdate(Db::br, "INSERT INTO fbr (Numdoc) VALUES ('2')"));
+    closeDatabases();
+    QVERIFY(openDatabases(db.dataFolder()).isEmpty());
+    QCOMPARE(readRows(Db::br, "SELECT Numdoc FROM fbr"), (QList<QStringList>{{"2"}}));
+}
+
+void TestDatabase_::unusableFilesAreUnopenable_data()
+{
+    QTest::addColumn<QString>("breakage");
+    QTest::newRow("zero bytes") << "empty";
+    QTest::newRow("a table missing") << "table";
+    QTest::newRow("read-only") << "readonly";
+}
+
+void TestDatabase_::unusableFilesAreUnopenable()
+{
+    QFETCH(QString, breakage);
+    QTemporaryDir dir;
+    const QString data = madeDataFolder(dir);
+    const QString path = QDir(data).filePath(QStringLiteral("br.db"));
+    if (breakage == QLatin1String("empty")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    } else if (breakage == QLatin1String("table")) {
+        QVERIFY(openDatabases(data).isEmpty());
+        exec(Db::br, "DROP TABLE fbr");
+        closeDatabases();
+    } else {
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        // Whoever runs the tests as root may write anyway; then there is nothing to refuse.
+        if (QFileInfo(path).isWritable())
+            QSKIP("this user can write read-only files");
+    }
+    QCOMPARE(openDatabases(data), nativeName("br"));
+    QVERIFY(!runQuery(Db::prod, "SELECT * FROM fprod").ok());
+}
+
+void TestDatabase_::briefLockAtOpeningIsWaitedFor()
+{
+    QTemporaryDir dir;
+    const QString data = madeDataFolder(dir);
+    constexpr int heldMs = 400;
+    LockHolder holder(data, Db::client, LockKind::Exclusive, heldMs);
+    QVERIFY(holder.isLocked());
+    QCOMPARE(openDatabases(data, 10 * heldMs), QString());
+    closeDatabases();
+}
+
+void TestDatabase_::missingIndexesAreAddedAtOpening()
+{
+    QTemporaryDir dir;
+    const QString data = madeDataFolder(dir);
+    const auto checkEveryIndex = [] {
+        for (const IndexDefinition &index : programIndexes())
+            QVERIFY2(queryHasRow(index.connection, "SELECT 1 FROM sqlite_master WHERE type='index' AND name=?",
+                         {QString::fromLatin1(index.name)}),
+                index.name);
+    };
+    // The Data-folder maker and the opening agree on every index.
+    QVERIFY(openDatabases(data).isEmpty());
+    checkEveryIndex();
+    // A Data folder made before the index was known gets it at the next opening.
+    exec(Db::br, "DROP INDEX fbr_numdoc_prod");
+    closeDatabases();
+    QVERIFY(openDatabases(data).isEmpty());
+    checkEveryIndex();
+    closeDatabases();
+}
+
+void TestDatabase_::documentLinesAreFoundThroughTheirIndex_data()
+{
+    QTest::addColumn<int>("connection");
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("index");
+    QTest::newRow("reception settlement line")
+        << int(Db::br) << "EXPLAIN QUERY PLAN SELECT * FROM fbr where numdoc=? and codeprod=9999"
+        << "fbr_numdoc_prod";
+    QTest::newRow("delivery line") << int(Db::bl)
+                                   << "EXPLAIN QUERY PLAN SELECT * FROM fbl where numdoc=? and codeprod=?"
+                                   << "fbl_numdoc_prod";
+    QTest::newRow("invoice line") << int(Db::facv)
+                                  << "EXPLAIN QUERY PLAN SELECT * FROM facv where numdoc=? and codeprod=?"
+                                  << "facv_numdoc_prod";
+    QTest::newRow("proforma line") << int(Db::facp)
+                                   << "EXPLAIN QUERY PLAN SELECT * FROM facp where numdoc=? and codeprod=?"
+                                   << "facp_numdoc_prod";
+    QTest::newRow("regularisation line") << int(Db::brs)
+                                         << "EXPLAIN QUERY PLAN SELECT * FROM fbrS where numdoc=? and codeprod=?"
+                                         << "fbrS_numdoc_prod";
+}
+
+void TestDatabase_::documentLinesAreFoundThroughTheirIndex()
+{
+    QFETCH(int, connection);
+    QFETCH(QString, statement);
+    QFETCH(QString, index);
+    TestDatabase db;
+    const auto file = static_cast<Db::Connection>(connection);
+    const QByteArray sql = statement.toUtf8();
+    const QList<QStringList> plan = readRows(file, sql.constData(), {qint64(5), qint64(9999)});
+    QVERIFY(!plan.isEmpty());
+    QVERIFY2(plan.constFirst().join(QLatin1Char(' ')).contains(index), qPrintable(plan.constFirst().join(' ')));
+}
+
+void TestDatabase_::failedReadIsNotAnEmptyAnswer()
+{
+    TestDatabase db(shortBusyTimeoutMs);
+    QCOMPARE(readInteger(Db::br, "SELECT max(numdoc) FROM fbr"), std::optional<qint64>(0));
+    QCOMPARE(readHasRow(Db::br, "SELECT * FROM fbr"), std::optional<bool>(false));
+    LockHolder holder(db.dataFolder(), Db::br, LockKind::Exclusive);
+    QCOMPARE(readInteger(Db::br, "SELECT max(numdoc) FROM fbr"), std::nullopt);
+    QCOMPARE(readHasRow(Db::br, "SELECT * FROM fbr"), std::nullopt);
+    QCOMPARE(db.dialogs.messages().size(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestDatabase_)
 
 #include "tst_database.moc"

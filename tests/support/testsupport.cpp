@@ -104,6 +104,33 @@ bool breakDatabaseFile(const QString &dataFolder, const QString &baseName, Break
     return broken.open(QIODevice::WriteOnly) && broken.write("This is a text file, not a database.\n") > 0;
 }
 
+LockHolder::LockHolder(const QString &dataFolder, Db::Connection connection, LockKind kind, int holdMs)
+{
+    static const char *const modes[] = {"write", "exclusive", "read"};
+    QStringList arguments{dataFolder, QString::number(int(connection)), QLatin1String(modes[int(kind)])};
+    if (holdMs > 0)
+        arguments << QString::number(holdMs);
+    m_process.start(QStringLiteral(SELVANO_LOCK_HOLDER), arguments);
+    constexpr int startMs = 10000;
+    m_locked = m_process.waitForReadyRead(startMs) && m_process.readLine().trimmed() == "locked";
+    if (!m_locked)
+        QTest::qFail("the lock holder did not take its lock", __FILE__, __LINE__);
+}
+
+LockHolder::~LockHolder()
+{
+    release();
+}
+
+void LockHolder::release()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    m_locked = false;
+}
+
 void exec(Db::Connection connection, const char *sql, SqlValues values)
 {
     if (!runUpdate(connection, sql, values))

@@ -4,6 +4,7 @@
 #include "storage/database.h"
 
 #include <QList>
+#include <QProcess>
 #include <QQueue>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -73,6 +74,25 @@ bool makeDataFolder(const QString &dataFolder);
 // Removes one database file of a Data folder, or replaces it with a file that is not a database.
 enum class Breakage { Missing, NotADatabase };
 bool breakDatabaseFile(const QString &dataFolder, const QString &baseName, Breakage breakage);
+// Another program holding a lock on one file of a Data folder until it is destroyed (or, with
+// holdMs, for that long). Write: others read but cannot write; Exclusive: others can do neither;
+// Read: others may write but never commit.
+enum class LockKind { Write, Exclusive, Read };
+class LockHolder {
+public:
+    LockHolder(const QString &dataFolder, Db::Connection connection, LockKind kind, int holdMs = 0);
+    ~LockHolder();
+    LockHolder(const LockHolder &) = delete;
+    LockHolder &operator=(const LockHolder &) = delete;
+    // True once the other program holds its lock.
+    bool isLocked() const { return m_locked; }
+    void release();
+
+private:
+    QProcess m_process;
+    bool m_locked = false;
+};
+
 // Runs a change and fails the test when it is refused.
 void exec(Db::Connection connection, const char *sql, SqlValues values = {});
 // Every row of a query, each column as text.
