@@ -132,6 +132,32 @@ qint64 amountValue(const QString &text)
     return toInteger(amountToHundredths(text));
 }
 
+std::optional<qint64> parseAmount(const QString &text)
+{
+    if (!isValidAmount(text))
+        return std::nullopt;
+    const qint64 value = amountValue(text);
+    if (value > maxTypedAmount || value < -maxTypedAmount)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<qint64> parseDocumentNumber(const QString &text)
+{
+    const QString digits = text.trimmed();
+    constexpr int maxDigits = 9;
+    if (digits.isEmpty() || digits.size() > maxDigits)
+        return std::nullopt;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    }
+    const qint64 number = digits.toLongLong();
+    if (number < 1 || number > maxDocumentNumber)
+        return std::nullopt;
+    return number;
+}
+
 QString hundredthsToDecimal(const QString &hundredthsText)
 {
     QString digits = hundredthsText.trimmed();
@@ -197,4 +223,16 @@ QString insertDecimalPoint(const QString &stored)
 qint64 lineAmount(qint64 quantity, qint64 unitPrice)
 {
     return quantity * unitPrice / hundredths;
+}
+
+std::optional<qint64> boundedLineAmount(qint64 quantity, qint64 unitPrice)
+{
+    // A product beyond 64 bits is far beyond the bound as well.
+    qint64 product = 0;
+    if (__builtin_mul_overflow(quantity, unitPrice, &product))
+        return std::nullopt;
+    const qint64 amount = product / hundredths;
+    if (amount > maxTypedAmount || amount < -maxTypedAmount)
+        return std::nullopt;
+    return amount;
 }

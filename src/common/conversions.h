@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Dates, day keys and amounts: every window validates, converts and shows them through here.
 // Amounts and quantities are stored as whole hundredths; texts exist only at the edges.
 
@@ -24,6 +26,18 @@ QString amountToHundredths(const QString &text);
 // Typed text straight to hundredths, for callers that have already checked it.
 qint64 amountValue(const QString &text);
 
+// The largest amount, price or quantity a user may type, 999 999 999.99: far beyond any shop's
+// figure, and small enough that no sum of lines, stock, balance or total can overflow 64 bits.
+inline constexpr qint64 maxTypedAmount = 99'999'999'999;
+// A typed amount in hundredths; nothing when it is no amount or beyond the bound either way.
+std::optional<qint64> parseAmount(const QString &text);
+
+// The largest document number a user may type, so a next number always exists.
+inline constexpr qint64 maxDocumentNumber = 999'999'999;
+// A typed document number: plain digits once trimmed, from 1 to the bound; nothing otherwise
+// ("1 5", "1,5" and "1.5" are no numbers).
+std::optional<qint64> parseDocumentNumber(const QString &text);
+
 QString hundredthsToDecimal(const QString &hundredths);
 QString groupThousands(const QString &decimal);
 // Display text of a stored amount: "150000" -> "1 500.00".
@@ -36,3 +50,5 @@ QString insertDecimalPoint(const QString &stored);
 
 // Line amount: quantity × unit price in hundredths, the last two digits of the product cut off.
 qint64 lineAmount(qint64 quantity, qint64 unitPrice);
+// The same for typed figures: nothing when the amount would be beyond the typed bound.
+std::optional<qint64> boundedLineAmount(qint64 quantity, qint64 unitPrice);

@@ -1,4 +1,5 @@
 #include "common/dialogs.h"
+#include "common/outcome.h"
 
 #include "storage/database.h"
 
@@ -73,4 +74,11 @@ QString QtDialogs::chooseFolder(const QString &title)
 void reportStatementErrorsInDialogs()
 {
     setStatementErrorHandler([](const QString &text) { dialogs().message(QStringLiteral("Erreur"), text); });
+}
+
+bool reportOutcome(const Outcome &outcome)
+{
+    if (outcome.isRefused())
+        dialogs().message(outcome.title(), outcome.message());
+    return outcome.isDone();
 }

@@ -1,17 +1,31 @@
 #pragma once
 
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 
-// A window opened from the main window: it runs its own event loop until the user leaves it
-// (close box or its last tab), while the main window waits.
+class QTabWidget;
+
+// The frame of every window opened from the main window: a title, a background colour around a
+// tab control that fills the desktop, the pages as tabs and a last tab " FERMER" that leaves.
+// It runs its own event loop until the user leaves it (close box or last tab), while the main
+// window waits.
 class ModuleWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ModuleWindow(QWidget *parent = nullptr);
+    ModuleWindow(const QString &title, const QColor &background, QWidget *parent = nullptr);
+
+    // Adds a page as the next tab.
+    void addPage(QWidget *page, const QString &caption);
+    // The last tab: choosing it leaves the window.
+    void addCloseTab();
+    // Shows the window maximised on a tab, restoring it when it was minimised.
+    void showOnTab(int tab);
 
     // Runs until left() is emitted.
     void runLoop();
+
+    QTabWidget *tabs;
 
 signals:
     void left();
@@ -19,7 +33,13 @@ signals:
 protected:
     // The close box only leaves; whether the window is then kept or destroyed is the opener's.
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    int m_closeTab = -1;
 };
+
+// True while a module window runs its loop: the main window then does nothing.
+bool isModuleWindowRunning();
 
 // Windows built once and kept for the program's life; the shell destroys them before it ends.
 void keepWindow(QWidget *window);
@@ -36,5 +56,6 @@ template <typename Window> void runKeptWindow(int screen)
     }
     window->openOn(screen);
     window->runLoop();
-    window->showMinimized();
+    if (window)
+        window->showMinimized();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/database.h"
+
 #include <QString>
 
 // The values the whole program shares in memory, loaded from FParam at start.
@@ -12,5 +14,24 @@ struct SharedValues {
 
 SharedValues &sharedValues();
 
-// Reads the parameter row into the shared values; with no row they are left as they are.
+// The parameter row of FParam, as stored.
+struct StoredParameters {
+    QString accessCode;
+    QString vatRate;
+    QString receptionMode;
+    QString invoiceMode;
+    QString initialCashBalance;
+    QString initialBankBalance;
+};
+
+// What stands in for the row while FParam has none (the parameters window shows and saves it).
+const StoredParameters &defaultParameters();
+
+// The one reader of FParam: its row, no row, or a failed read (already reported).
+Lookup<StoredParameters> readParameters();
+
+// Reads the parameter row into the shared values; with no row they are left as they are, so a
+// new Data folder opens with the empty access code.
 void loadParameters();
+// Copies the shared part of a parameter row into memory.
+void shareParameters(const StoredParameters &parameters);

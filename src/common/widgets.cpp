@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -123,40 +122,6 @@ void makeUpperCase(QComboBox *box)
     upperCaseTyping(box);
     if (box->lineEdit())
         upperCaseTyping(box->lineEdit());
-}
-
-QLabel *addLabel(QWidget *parent, const QString &text, const QRect &geometry)
-{
-    auto *label = new QLabel(text, parent);
-    label->setGeometry(geometry);
-    return label;
-}
-
-QLabel *placeWithCaption(QWidget *field, const QString &caption, const QRect &labelGeometry, const QRect &fieldGeometry)
-{
-    QLabel *label = addLabel(field->parentWidget(), caption, labelGeometry);
-    field->setGeometry(fieldGeometry);
-    label->setBuddy(field);
-    field->setAccessibleName(caption);
-    return label;
-}
-
-QLineEdit *addLabelledField(
-    QWidget *parent, const QString &caption, const QRect &labelGeometry, const QRect &fieldGeometry)
-{
-    auto *field = new QLineEdit(parent);
-    placeWithCaption(field, caption, labelGeometry, fieldGeometry);
-    return field;
-}
-
-QLabel *addValueLabel(QWidget *parent, const QString &accessibleName, const QRect &geometry, const QColor &background)
-{
-    auto *label = new QLabel(parent);
-    label->setGeometry(geometry);
-    label->setAccessibleName(accessibleName);
-    label->setAutoFillBackground(true);
-    setBackground(label, background);
-    return label;
 }
 
 void setBackground(QWidget *widget, const QColor &colour)

@@ -6,13 +6,12 @@
 #include <QString>
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 
-// Building blocks shared by the windows: report lists, labelled fields, upper-case entry.
+// Report lists and the behaviour of entry fields, shared by every window.
 
 struct ListColumn {
     QString title;
@@ -35,16 +34,5 @@ QTreeWidgetItem *findListRow(QTreeWidget *list, int column, const QString &text)
 // A drop-down must be made editable first.
 void makeUpperCase(QLineEdit *field);
 void makeUpperCase(QComboBox *box);
-
-// A label and its field at fixed positions; the label is the field's buddy so the field can be
-// found by what a person reads next to it.
-QLabel *addLabel(QWidget *parent, const QString &text, const QRect &geometry);
-// Places a field and, at labelGeometry, its caption as a label naming it as buddy; returns the label.
-QLabel *placeWithCaption(
-    QWidget *field, const QString &caption, const QRect &labelGeometry, const QRect &fieldGeometry);
-QLineEdit *addLabelledField(
-    QWidget *parent, const QString &caption, const QRect &labelGeometry, const QRect &fieldGeometry);
-// A read-only label showing a value (a code, a total), with a background colour.
-QLabel *addValueLabel(QWidget *parent, const QString &accessibleName, const QRect &geometry, const QColor &background);
 
 void setBackground(QWidget *widget, const QColor &colour);

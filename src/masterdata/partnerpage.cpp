@@ -2,8 +2,10 @@
 
 #include "common/conversions.h"
 #include "common/dialogs.h"
+#include "common/forms.h"
 #include "common/returnkeys.h"
 #include "common/widgets.h"
+#include "masterdata/catalogue.h"
 #include "storage/columns.h"
 
 #include <QLabel>
@@ -44,15 +46,8 @@ QString errorTitle()
 const PartnerTable &clientTable()
 {
     static const PartnerTable table{
-        Db::client,
+        PartnerKind::Client,
         "SELECT * FROM fClient order by Client",
-        "SELECT * FROM fClient where Client=?",
-        "select client from fclient order by client",
-        "SELECT max(codeClient) FROM fClient",
-        "SELECT Codeclient FROM fClient where codeClient=?",
-        "update fClient set Client=?, ad=?, tel=?, rc=?, mf=?, art=?, nis=?, si=? where codeClient=?",
-        "insert into fClient (Codeclient,Client,ad,tel,rc,mf,art,nis,si) values (?,?,?,?,?,?,?,?,?)",
-        "Delete from fClient where codeClient=?",
         QStringLiteral("TABLE DES CLIENTS"),
         QStringLiteral("Nouveau client"),
         QStringLiteral("CLIENT"),
@@ -82,15 +77,8 @@ const PartnerTable &clientTable()
 const PartnerTable &supplierTable()
 {
     static const PartnerTable table{
-        Db::four,
+        PartnerKind::Supplier,
         "SELECT * FROM fFour order by Four",
-        "SELECT * FROM fFour where Four=?",
-        "select four from ffour order by four",
-        "SELECT max(codeFour) FROM fFour",
-        "SELECT Codefour FROM fFour where codeFour=?",
-        "update fFour set Four=?, ad=?, tel=?, rc=?, mf=?, art=?, nis=?, si=? where codeFour=?",
-        "insert into fFour (CodeFour,Four,ad,tel,rc,mf,art,nis,si) values (?,?,?,?,?,?,?,?,?)",
-        "Delete from fFour where codeFour=?",
         QStringLiteral("TABLE DES FOURNISSEURS"),
         QStringLiteral("Nouveau four"),
         QStringLiteral("FOUR"),
@@ -141,35 +129,34 @@ void PartnerPage::buildForm()
     codeLabel = addCodeRow(this, codeRowY);
 
     int row = 0;
-    const auto addRow = [this, &row](const QString &caption, const QString &name, bool capitals) {
+    const auto addRow = [this, &row](const QString &caption, bool capitals) {
         const int y = firstFieldY + row++ * rowStep;
-        QLineEdit *field = addLabelledField(
-            this, caption, QRect(labelX, y, labelWidth, rowHeight), QRect(fieldX, y, fieldWidth, rowHeight));
-        field->setObjectName(name);
-        if (capitals)
-            makeUpperCase(field);
-        return field;
+        const QRect label(labelX, y, labelWidth, rowHeight);
+        const QRect field(fieldX, y, fieldWidth, rowHeight);
+        return capitals ? addUpperCaseField(this, caption, label, field)
+                        : addLabelledField(this, caption, label, field);
     };
-    nameEdit = addRow(QStringLiteral("Nom ou Raison sociale:"), QStringLiteral("nameEdit"), true);
-    addressEdit = addRow(QStringLiteral("Adresse:"), QStringLiteral("addressEdit"), true);
-    telephoneEdit = addRow(QStringLiteral("N° téléphone:"), QStringLiteral("telephoneEdit"), false);
-    tradeRegisterEdit = addRow(QStringLiteral("N° registre de commerce:"), QStringLiteral("tradeRegisterEdit"), false);
-    taxNumberEdit = addRow(QStringLiteral("Matricule fiscal:"), QStringLiteral("taxNumberEdit"), false);
-    articleEdit = addRow(QStringLiteral("N° article:"), QStringLiteral("articleEdit"), false);
-    nisEdit = addRow(QStringLiteral("Numéro NIS:"), QStringLiteral("nisEdit"), false);
-    initialBalanceEdit = addRow(QStringLiteral("Solde initial:"), QStringLiteral("initialBalanceEdit"), false);
+    nameEdit = addRow(QStringLiteral("Nom ou Raison sociale:"), true);
+    addressEdit = addRow(QStringLiteral("Adresse:"), true);
+    telephoneEdit = addRow(QStringLiteral("N° téléphone:"), false);
+    tradeRegisterEdit = addRow(QStringLiteral("N° registre de commerce:"), false);
+    taxNumberEdit = addRow(QStringLiteral("Matricule fiscal:"), false);
+    articleEdit = addRow(QStringLiteral("N° article:"), false);
+    nisEdit = addRow(QStringLiteral("Numéro NIS:"), false);
+    initialBalanceEdit = addRow(QStringLiteral("Solde initial:"), false);
 
     searchList = addSearchList(this, m_table.searchBackground);
 
-    deleteButton
-        = addButton(this, QStringLiteral("Supprimer"), QRect(10, 311, 100, 30), QStringLiteral("deleteButton"));
-    newButton = addButton(this, m_table.newButtonCaption, QRect(400, 311, 170, 30), QStringLiteral("newButton"));
-    validateButton
-        = addButton(this, QStringLiteral("Valider"), QRect(810, 311, 100, 30), QStringLiteral("validateButton"));
+    deleteButton = addButton(this, QStringLiteral("Supprimer"), QRect(10, 311, 100, 30));
+    newButton = addButton(this, m_table.newButtonCaption, QRect(400, 311, 170, 30));
+    validateButton = addButton(this, QStringLiteral("Valider"), QRect(810, 311, 100, 30));
 
     recordsList = createReportList(this, partnerColumns, m_table.listBackground);
     recordsList->setGeometry(10, 351, 900, 240);
-    recordsList->setObjectName(QStringLiteral("recordsList"));
+    nameWidgets({{nameEdit, "nameEdit"}, {addressEdit, "addressEdit"}, {telephoneEdit, "telephoneEdit"},
+        {tradeRegisterEdit, "tradeRegisterEdit"}, {taxNumberEdit, "taxNumberEdit"}, {articleEdit, "articleEdit"},
+        {nisEdit, "nisEdit"}, {initialBalanceEdit, "initialBalanceEdit"}, {deleteButton, "deleteButton"},
+        {newButton, "newButton"}, {validateButton, "validateButton"}, {recordsList, "recordsList"}});
 }
 
 QList<QLineEdit *> PartnerPage::formFields() const
@@ -187,36 +174,45 @@ void PartnerPage::alignPartnerColumns()
 
 void PartnerPage::fillPartnerList()
 {
-    if (recordsList->topLevelItemCount() > 0)
-        return;
-    Query rows = runQuery(m_table.connection, m_table.fillStatement);
+    // Filled anew at each showing: partners made meanwhile by documents are listed too.
+    QList<QTreeWidgetItem *> lines;
+    Query rows = runQuery(partnerConnection(m_table.kind), m_table.fillStatement);
     while (rows.next()) {
         QStringList columns;
         for (int column = fpartner::Code; column < fpartner::Si; ++column)
             columns << rows.text(column);
         columns << formatAmount(rows.text(fpartner::Si));
-        addListRow(recordsList, columns);
+        lines << new QTreeWidgetItem(columns);
     }
+    if (!rows.ok()) {
+        qDeleteAll(lines);
+        return;
+    }
+    recordsList->clear();
+    recordsList->addTopLevelItems(lines);
     alignPartnerColumns();
 }
 
 void PartnerPage::findPartnerByName(const QString &name)
 {
-    Query rows = runQuery(m_table.connection, m_table.findByNameStatement, {name});
-    if (!rows.next())
+    const Lookup<Partner> partner = ::findPartnerByName(m_table.kind, name);
+    if (!partner.isFound())
         return;
-    codeLabel->setText(rows.text(fpartner::Code));
+    codeLabel->setText(QString::number(partner->code));
+    m_newRecord = false;
+    const QStringList texts{partner->name, partner->address, partner->telephone, partner->rc, partner->mf,
+        partner->article, partner->nis, formatAmount(partner->initialBalance)};
     const QList<QLineEdit *> fields = formFields();
-    for (int column = fpartner::Name; column < fpartner::Si; ++column)
-        fields[column - 1]->setText(rows.text(column));
-    initialBalanceEdit->setText(formatAmount(rows.text(fpartner::Si)));
+    for (int i = 0; i < fields.size(); ++i)
+        fields[i]->setText(texts[i]);
 }
 
 void PartnerPage::searchNames(const QString &typed)
 {
     if (typed.isEmpty())
         return;
-    proposeValues(searchList, m_table.connection, m_table.searchStatement, typed, true, Repeats::Keep);
+    const std::optional<QList<Proposal>> proposals = proposePartnerNames(m_table.kind, typed.toUpper());
+    showProposals(searchList, proposals ? std::optional(proposalTexts(*proposals)) : std::nullopt);
     m_searchMode = m_table.searchMode;
 }
 
@@ -235,14 +231,18 @@ void PartnerPage::chooseProposal(QTreeWidgetItem *line)
 void PartnerPage::showPartner(QTreeWidgetItem *line)
 {
     copyLineToForm(lineColumns(line), codeLabel, formFields());
+    m_newRecord = false;
     focusField(addressEdit);
 }
 
 void PartnerPage::newPartnerCode()
 {
-    const QString code = QString::number(queryInteger(m_table.connection, m_table.nextCodeStatement) + 1);
+    const std::optional<qint64> code = nextPartnerCode(m_table.kind);
+    if (!code)
+        return;
     clearPartnerForm();
-    codeLabel->setText(code);
+    codeLabel->setText(QString::number(*code));
+    m_newRecord = true;
     searchList->clear();
     focusField(nameEdit);
 }
@@ -250,59 +250,68 @@ void PartnerPage::newPartnerCode()
 void PartnerPage::clearPartnerForm()
 {
     codeLabel->clear();
+    m_newRecord = false;
     for (QLineEdit *field : formFields())
         field->clear();
 }
 
 void PartnerPage::savePartner()
 {
-    const QString code = codeLabel->text();
-    QStringList texts;
-    for (const QLineEdit *field : formFields())
-        texts << field->text();
-    const QString name = texts[fpartner::Name - 1];
+    Partner partner;
+    partner.code = toInteger(codeLabel->text());
+    partner.name = nameEdit->text();
+    partner.address = addressEdit->text();
+    partner.telephone = telephoneEdit->text();
+    partner.rc = tradeRegisterEdit->text();
+    partner.mf = taxNumberEdit->text();
+    partner.article = articleEdit->text();
+    partner.nis = nisEdit->text();
+    partner.initialBalance = storedAmount(initialBalanceEdit->text());
 
-    if (code.isEmpty() || toInteger(code) <= 0) {
+    if (codeLabel->text().isEmpty() || partner.code <= 0) {
         dialogs().message(errorTitle(),
             QStringLiteral("Code interne incorrect ! Utilisez le bouton (NOUVEAU) pour "
                            "générer automatiquement un nouveau code !"));
         return;
     }
-    if (name.isEmpty()) {
+    if (partner.name.isEmpty()) {
         dialogs().message(errorTitle(), QStringLiteral("Nom ou Raison sociale incorrecte !"));
         return;
     }
-    const QString balance = storedAmount(texts.takeLast());
-
-    bool stored = false;
-    if (queryHasRow(m_table.connection, m_table.findByCodeStatement, {code})) {
-        stored = runUpdate(m_table.connection, m_table.updateStatement,
-            {texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6], balance, code});
-    } else {
-        stored = runUpdate(m_table.connection, m_table.insertStatement,
-            {code, texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6], balance});
-    }
-    // A refused statement keeps the form for another try, and the list shows only what is stored.
-    if (!stored)
+    // A new record takes a code free at the time it is stored, never the code of a record made
+    // meanwhile elsewhere; a refused statement keeps the form for another try.
+    if (m_newRecord) {
+        const std::optional<qint64> code = insertPartner(m_table.kind, partner);
+        if (!code)
+            return;
+        partner.code = *code;
+    } else if (!storePartner(m_table.kind, partner)) {
         return;
-    showRecordLine(recordsList, QStringList{code} + texts + QStringList{formatAmount(balance)});
+    }
+    showRecordLine(recordsList,
+        {QString::number(partner.code), partner.name, partner.address, partner.telephone, partner.rc, partner.mf,
+            partner.article, partner.nis, formatAmount(partner.initialBalance)});
     alignPartnerColumns();
     clearPartnerForm();
 }
 
 void PartnerPage::deletePartner()
 {
-    const QString code = codeLabel->text();
-    if (!queryHasRow(m_table.connection, m_table.findByCodeStatement, {code})) {
+    const qint64 code = toInteger(codeLabel->text());
+    const Lookup<Partner> partner
+        = codeLabel->text().isEmpty() ? Lookup<Partner>::missing() : findPartnerByCode(m_table.kind, code);
+    if (partner.isFailed())
+        return;
+    if (partner.isMissing()) {
         dialogs().message(QStringLiteral("Erreur inattendue"), m_table.notFoundMessage);
         return;
     }
-    if (reportUsage(m_table.usages, m_table.usedTitle, code))
+    if (reportUsage(m_table.usages, m_table.usedTitle, code) != InUse::No)
         return;
     if (dialogs().askYesNoCancel(QStringLiteral("Confirmation"), m_table.deleteQuestion) != Dialogs::Answer::Yes)
         return;
-    if (!runUpdate(m_table.connection, m_table.deleteStatement, {code}))
+    if (!::deletePartner(m_table.kind, code))
         return;
-    removeRecordLine(recordsList, code);
+    removeRecordLine(recordsList, QString::number(code));
     clearPartnerForm();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/partners.h"
 #include "masterdata/tablepage.h"
 
 #include <QWidget>
@@ -13,15 +14,8 @@ class ReturnKeys;
 
 // What tells the clients tab from the suppliers tab: table, connection, statements, texts, colours.
 struct PartnerTable {
-    Db::Connection connection;
+    PartnerKind kind;
     const char *fillStatement;
-    const char *findByNameStatement;
-    const char *searchStatement; // names only, sorted
-    const char *nextCodeStatement;
-    const char *findByCodeStatement;
-    const char *updateStatement; // name .. balance, then the code
-    const char *insertStatement; // code, name .. balance
-    const char *deleteStatement;
     QString title;
     QString newButtonCaption;
     QString searchMode;
@@ -76,4 +70,6 @@ private:
 
     const PartnerTable &m_table;
     QString &m_searchMode;
+    // The form holds a record not stored yet: it takes a free code when saved.
+    bool m_newRecord = false;
 };

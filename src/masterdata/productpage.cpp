@@ -2,9 +2,11 @@
 
 #include "common/conversions.h"
 #include "common/dialogs.h"
+#include "common/forms.h"
 #include "common/returnkeys.h"
 #include "common/widgets.h"
-#include "masterdata/nextcodes.h"
+#include "masterdata/catalogue.h"
+#include "masterdata/products.h"
 #include "masterdata/tablepage.h"
 #include "storage/columns.h"
 
@@ -77,38 +79,36 @@ void ProductPage::buildForm()
     addFrame(this, QRect(10, 50, 900, 240));
     codeLabel = addCodeRow(this, codeRowY);
 
-    const auto addRow = [this](const QString &caption, int row, const QString &name, bool capitals) {
+    const auto addRow = [this](const QString &caption, int row, bool capitals) {
         const int y = firstFieldY + row * rowStep;
         const int width = row == 0 ? familyLabelWidth : labelWidth;
-        QLineEdit *field = addLabelledField(
-            this, caption, QRect(labelX, y, width, rowHeight), QRect(fieldX, y, fieldWidth, rowHeight));
-        field->setObjectName(name);
-        if (capitals)
-            makeUpperCase(field);
-        return field;
+        const QRect label(labelX, y, width, rowHeight);
+        const QRect field(fieldX, y, fieldWidth, rowHeight);
+        return capitals ? addUpperCaseField(this, caption, label, field)
+                        : addLabelledField(this, caption, label, field);
     };
-    familyEdit = addRow(QStringLiteral("Famille de produits:"), 0, QStringLiteral("familyEdit"), true);
-    referenceEdit = addRow(QStringLiteral("Référence:"), 1, QStringLiteral("referenceEdit"), true);
-    designationEdit = addRow(QStringLiteral("Désignation du produit:"), 2, QStringLiteral("designationEdit"), true);
-    unitEdit = addRow(QStringLiteral("Unité de mesure:"), 3, QStringLiteral("unitEdit"), true);
-    quantityEdit = addRow(QStringLiteral("Quantité initiale:"), 4, QStringLiteral("quantityEdit"), false);
-    purchasePriceEdit = addRow(QStringLiteral("Prix d'achat:"), 5, QStringLiteral("purchasePriceEdit"), false);
-    retailPriceEdit = addRow(QStringLiteral("Prix de vente détail:"), 6, QStringLiteral("retailPriceEdit"), false);
-    wholesalePriceEdit
-        = addRow(QStringLiteral("Prix de vente en gros:"), 7, QStringLiteral("wholesalePriceEdit"), false);
+    familyEdit = addRow(QStringLiteral("Famille de produits:"), 0, true);
+    referenceEdit = addRow(QStringLiteral("Référence:"), 1, true);
+    designationEdit = addRow(QStringLiteral("Désignation du produit:"), 2, true);
+    unitEdit = addRow(QStringLiteral("Unité de mesure:"), 3, true);
+    quantityEdit = addRow(QStringLiteral("Quantité initiale:"), 4, false);
+    purchasePriceEdit = addRow(QStringLiteral("Prix d'achat:"), 5, false);
+    retailPriceEdit = addRow(QStringLiteral("Prix de vente détail:"), 6, false);
+    wholesalePriceEdit = addRow(QStringLiteral("Prix de vente en gros:"), 7, false);
 
     searchList = addSearchList(this, searchBackground);
 
-    deleteButton
-        = addButton(this, QStringLiteral("Supprimer"), QRect(10, 303, 100, 30), QStringLiteral("deleteButton"));
-    newProductButton = addButton(
-        this, QStringLiteral("Nouveau produit"), QRect(360, 303, 140, 30), QStringLiteral("newProductButton"));
-    validateButton
-        = addButton(this, QStringLiteral("Valider"), QRect(810, 303, 100, 30), QStringLiteral("validateButton"));
+    deleteButton = addButton(this, QStringLiteral("Supprimer"), QRect(10, 303, 100, 30));
+    newProductButton = addButton(this, QStringLiteral("Nouveau produit"), QRect(360, 303, 140, 30));
+    validateButton = addButton(this, QStringLiteral("Valider"), QRect(810, 303, 100, 30));
 
     productsList = createReportList(this, productColumns, listBackground);
     productsList->setGeometry(10, 343, 900, 200);
-    productsList->setObjectName(QStringLiteral("productsList"));
+    nameWidgets({{familyEdit, "familyEdit"}, {referenceEdit, "referenceEdit"}, {designationEdit, "designationEdit"},
+        {unitEdit, "unitEdit"}, {quantityEdit, "quantityEdit"}, {purchasePriceEdit, "purchasePriceEdit"},
+        {retailPriceEdit, "retailPriceEdit"}, {wholesalePriceEdit, "wholesalePriceEdit"},
+        {deleteButton, "deleteButton"}, {newProductButton, "newProductButton"}, {validateButton, "validateButton"},
+        {productsList, "productsList"}});
 }
 
 QList<QLineEdit *> ProductPage::formFields() const
@@ -127,8 +127,8 @@ void ProductPage::alignProductColumns()
 
 void ProductPage::fillProductList()
 {
-    if (productsList->topLevelItemCount() > 0)
-        return;
+    // Filled anew at each showing: products made meanwhile by documents are listed too.
+    QList<QTreeWidgetItem *> lines;
     Query rows = runQuery(Db::prod, "SELECT * FROM fprod order by fam,prod");
     while (rows.next()) {
         QStringList columns;
@@ -136,8 +136,14 @@ void ProductPage::fillProductList()
             columns << rows.text(column);
         for (int column = fprod::Qi; column <= fprod::Pvg; ++column)
             columns << formatAmount(rows.text(column));
-        addListRow(productsList, columns);
+        lines << new QTreeWidgetItem(columns);
     }
+    if (!rows.ok()) {
+        qDeleteAll(lines);
+        return;
+    }
+    productsList->clear();
+    productsList->addTopLevelItems(lines);
     alignProductColumns();
 }
 
@@ -145,7 +151,7 @@ void ProductPage::searchFamilies(const QString &typed)
 {
     if (typed.isEmpty())
         return;
-    proposeValues(searchList, Db::prod, "select fam from fprod order by fam", typed, false, Repeats::Skip);
+    showProposals(searchList, proposeFamilies(typed.toUpper()));
     m_searchMode = familyMode;
 }
 
@@ -153,7 +159,7 @@ void ProductPage::searchReferences(const QString &typed)
 {
     if (typed.isEmpty())
         return;
-    proposeValues(searchList, Db::prod, "select ref from fprod order by REF", typed, false, Repeats::Skip);
+    showProposals(searchList, proposeReferences(typed.toUpper()));
     m_searchMode = referenceMode;
 }
 
@@ -161,7 +167,8 @@ void ProductPage::searchDesignations(const QString &typed)
 {
     if (typed.isEmpty())
         return;
-    proposeValues(searchList, Db::prod, "select prod from fprod order by prod", typed, true, Repeats::Keep);
+    const std::optional<QList<Proposal>> proposals = proposeDesignations(typed.toUpper());
+    showProposals(searchList, proposals ? std::optional(proposalTexts(*proposals)) : std::nullopt);
     m_searchMode = designationMode;
 }
 
@@ -179,11 +186,11 @@ void ProductPage::chooseProposal(QTreeWidgetItem *line)
     } else if (m_searchMode == designationMode) {
         designationEdit->setText(text);
         searchList->clear();
-        Query rows = runQuery(Db::prod, "select * from fprod where prod =?", {text});
-        if (rows.next()) {
-            familyEdit->setText(rows.text(fprod::fam));
-            referenceEdit->setText(rows.text(fprod::ref));
-            unitEdit->setText(rows.text(fprod::Um));
+        const Lookup<Product> product = findProductByDesignation(text);
+        if (product.isFound()) {
+            familyEdit->setText(product->family);
+            referenceEdit->setText(product->reference);
+            unitEdit->setText(product->unit);
         }
         focusField(unitEdit);
     }
@@ -192,14 +199,17 @@ void ProductPage::chooseProposal(QTreeWidgetItem *line)
 void ProductPage::showProduct(QTreeWidgetItem *line)
 {
     copyLineToForm(lineColumns(line), codeLabel, formFields());
+    m_newRecord = false;
     focusField(quantityEdit);
 }
 
 void ProductPage::newProductCode()
 {
-    const QString code = nextProductCode();
+    const std::optional<qint64> code = nextProductCode();
+    if (!code)
+        return;
     clearProductForm();
-    codeLabel->setText(code);
+    codeLabel->setText(QString::number(*code));
     searchList->clear();
     focusField(familyEdit);
 }
@@ -208,68 +218,69 @@ void ProductPage::clearProductForm()
 {
     searchList->clear();
     codeLabel->clear();
+    m_newRecord = true;
     for (QLineEdit *field : formFields())
         field->clear();
 }
 
 void ProductPage::saveProduct()
 {
-    QString code = codeLabel->text();
-    const QString family = familyEdit->text();
-    const QString reference = referenceEdit->text();
-    const QString designation = designationEdit->text();
-    const QString unit = unitEdit->text();
+    Product product;
+    product.code = toInteger(codeLabel->text());
+    product.family = familyEdit->text();
+    product.reference = referenceEdit->text();
+    product.designation = designationEdit->text();
+    product.unit = unitEdit->text();
     QString quantity = quantityEdit->text();
     const QString purchasePrice = purchasePriceEdit->text();
     QString retailPrice = retailPriceEdit->text();
     QString wholesalePrice = wholesalePriceEdit->text();
 
-    if (code.isEmpty()) {
-        code = nextProductCode();
-        codeLabel->setText(code);
+    const auto refuse = [](const QString &message) { dialogs().message(errorTitle(), message); };
+    if (codeLabel->text().isEmpty()) {
+        const std::optional<qint64> code = nextProductCode();
+        if (!code)
+            return;
+        codeLabel->setText(QString::number(*code));
     }
-    if (designation.isEmpty()) {
-        dialogs().message(errorTitle(), QStringLiteral("La désignation du produit est incorrecte !"));
-        return;
-    }
+    if (product.designation.isEmpty())
+        return refuse(QStringLiteral("La désignation du produit est incorrecte !"));
     if (quantity.isEmpty())
         quantity = QStringLiteral("0");
-    if (purchasePrice.isEmpty() && toInteger(quantity) > 0) {
-        dialogs().message(errorTitle(), QStringLiteral("Le prix d'achat est obligatoire !"));
-        return;
-    }
+    if (purchasePrice.isEmpty() && toInteger(quantity) > 0)
+        return refuse(QStringLiteral("Le prix d'achat est obligatoire !"));
     if (retailPrice.isEmpty())
         retailPrice = QStringLiteral("0");
     if (wholesalePrice.isEmpty())
         wholesalePrice = QStringLiteral("0");
-    if (!isValidAmount(retailPrice) && !isValidAmount(wholesalePrice)) {
-        dialogs().message(errorTitle(), QStringLiteral("Prix de vente incorrect !"));
+    if (!isValidAmount(retailPrice) && !isValidAmount(wholesalePrice))
+        return refuse(QStringLiteral("Prix de vente incorrect !"));
+    // A new record has no code yet: no other product may carry its designation at all.
+    const std::optional<bool> taken = isDesignationTaken(product.designation, m_newRecord ? 0 : product.code);
+    if (!taken)
         return;
-    }
-    if (queryHasRow(Db::prod, "SELECT Codeprod FROM fprod where prod=? and codeprod<>?", {designation, code})) {
-        dialogs().message(errorTitle(),
-            QStringLiteral("Ce nom de produit existe sous un code différent. La "
-                           "désignation du produit doit être unique non répétitive !"));
-        return;
-    }
+    if (*taken)
+        return refuse(QStringLiteral("Ce nom de produit existe sous un code différent. La "
+                                     "désignation du produit doit être unique non répétitive !"));
 
-    const QStringList amounts{
-        storedAmount(quantity), storedAmount(purchasePrice), storedAmount(retailPrice), storedAmount(wholesalePrice)};
-    bool stored = false;
-    if (queryHasRow(Db::prod, "SELECT Codeprod FROM fprod where codeprod=?", {code})) {
-        stored = runUpdate(Db::prod,
-            "update fprod set fam=?, ref=?, prod=?, um=?, qi=?, pa=?, pvd=?, pvg=? where codeprod=?",
-            {family, reference, designation, unit, amounts[0], amounts[1], amounts[2], amounts[3], code});
-    } else {
-        stored = runUpdate(Db::prod,
-            "insert into fprod (Codeprod,fam,ref,Prod,Um,Qi,Pa,Pvd,Pvg) values (?,?,?,?,?,?,?,?,?)",
-            {code, family, reference, designation, unit, amounts[0], amounts[1], amounts[2], amounts[3]});
-    }
-    // A refused statement keeps the form for another try, and the list shows only what is stored.
-    if (!stored)
+    product.initialQuantity = storedAmount(quantity);
+    product.purchasePrice = storedAmount(purchasePrice);
+    product.retailPrice = storedAmount(retailPrice);
+    product.wholesalePrice = storedAmount(wholesalePrice);
+    // A new record takes a code free at the time it is stored, never the code of a record made
+    // meanwhile elsewhere; a refused statement keeps the form for another try.
+    if (m_newRecord) {
+        const std::optional<qint64> code = insertProduct(product);
+        if (!code)
+            return;
+        product.code = *code;
+    } else if (!storeProduct(product)) {
         return;
-    QStringList columns{code, family, reference, designation, unit};
-    for (const QString &amount : amounts)
+    }
+    QStringList columns{
+        QString::number(product.code), product.family, product.reference, product.designation, product.unit};
+    for (const qint64 amount :
+        {product.initialQuantity, product.purchasePrice, product.retailPrice, product.wholesalePrice})
         columns << formatAmount(amount);
     showRecordLine(productsList, columns);
     alignProductColumns();
@@ -278,12 +289,15 @@ void ProductPage::saveProduct()
 
 void ProductPage::deleteProduct()
 {
-    const QString code = codeLabel->text();
-    if (toInteger(code) <= 0) {
+    const qint64 code = toInteger(codeLabel->text());
+    if (code <= 0) {
         dialogs().message(errorTitle(), QStringLiteral("Code produit incorrect ! "));
         return;
     }
-    if (!queryHasRow(Db::prod, "SELECT Codeprod FROM fprod where codeprod=?", {code})) {
+    const Lookup<Product> product = findProductByCode(code);
+    if (product.isFailed())
+        return;
+    if (product.isMissing()) {
         dialogs().message(QStringLiteral("Erreur inattendue"),
             QStringLiteral("Code produit introuvable dans la table des produits!"));
         return;
@@ -302,14 +316,14 @@ void ProductPage::deleteProduct()
             QStringLiteral("Ce produit est utilisé au niveau des BRS. Impossible de le supprimer de la table. "
                            "Voir BRS N°: ")},
     };
-    if (reportUsage(usages, QStringLiteral("Produit utilisé"), code))
+    if (reportUsage(usages, QStringLiteral("Produit utilisé"), code) != InUse::No)
         return;
     if (dialogs().askYesNoCancel(QStringLiteral("Suppression d'un produit"),
             QStringLiteral("Etes-vous sûr de vouloir supprimer ce produit?"))
         != Dialogs::Answer::Yes)
         return;
-    if (!runUpdate(Db::prod, "Delete from fprod where codeprod=?", {code}))
+    if (!::deleteProduct(code))
         return;
-    removeRecordLine(productsList, code);
+    removeRecordLine(productsList, QString::number(code));
     clearProductForm();
 }

@@ -49,4 +49,6 @@ private:
     void showProduct(QTreeWidgetItem *line);
 
     QString &m_searchMode;
+    // The form holds a record not stored yet: it takes a free code when saved.
+    bool m_newRecord = true;
 };

@@ -2,7 +2,7 @@
 
 #include "common/conversions.h"
 #include "common/dialogs.h"
-#include "common/screenfonts.h"
+#include "common/forms.h"
 #include "common/widgets.h"
 
 #include <QGroupBox>
@@ -28,33 +28,15 @@ constexpr int proposalColumn = 1;
 
 QLabel *addPageTitle(QWidget *page, const QString &text)
 {
-    QLabel *title = addLabel(page, text, titleGeometry);
-    title->setFont(screenFont(ScreenFont::Title));
-    return title;
-}
-
-void addFrame(QWidget *page, const QRect &geometry)
-{
-    auto *frame = new QGroupBox(page);
-    frame->setGeometry(geometry);
+    return addTitle(page, text, titleGeometry);
 }
 
 QLabel *addCodeRow(QWidget *page, int y)
 {
-    const QString caption = QStringLiteral("Code interne:");
-    const QRect codeGeometry(codeLabelX, y, codeLabelWidth, rowHeight);
-    QLabel *code = addValueLabel(page, caption, codeGeometry, codeLabelBackground);
+    QLabel *code = addValueLabel(page, QStringLiteral("Code interne:"), QRect(labelX, y, codeCaptionWidth, rowHeight),
+        QRect(codeLabelX, y, codeLabelWidth, rowHeight), codeLabelBackground);
     code->setObjectName(QStringLiteral("codeLabel"));
-    placeWithCaption(code, caption, QRect(labelX, y, codeCaptionWidth, rowHeight), codeGeometry);
     return code;
-}
-
-QPushButton *addButton(QWidget *page, const QString &caption, const QRect &geometry, const QString &name)
-{
-    auto *button = new QPushButton(caption, page);
-    button->setGeometry(geometry);
-    button->setObjectName(name);
-    return button;
 }
 
 QTreeWidget *addSearchList(QWidget *page, const QColor &background)
@@ -68,33 +50,30 @@ QTreeWidget *addSearchList(QWidget *page, const QColor &background)
     return list;
 }
 
-void proposeValues(QTreeWidget *searchList, Db::Connection connection, const char *sql, const QString &typed,
-    bool capitals, Repeats repeats)
+void showProposals(QTreeWidget *searchList, const std::optional<QStringList> &proposals)
 {
-    const QString wanted = typed.toUpper();
+    if (!proposals)
+        return;
     searchList->clear();
-    QString lastProposed;
-    bool proposedAny = false;
-    Query rows = runQuery(connection, sql);
-    while (rows.next()) {
-        const QString value = capitals ? rows.text(0).toUpper() : rows.text(0);
-        if (repeats == Repeats::Skip && proposedAny && value == lastProposed)
-            continue;
-        if (value.left(wanted.size()) != wanted)
-            continue;
+    for (const QString &text : *proposals) {
         QStringList columns(proposalColumn + 1);
-        columns[proposalColumn] = value;
+        columns[proposalColumn] = text;
         addListRow(searchList, columns);
-        lastProposed = value;
-        proposedAny = true;
     }
 }
 
-QString storedAmount(const QString &typed)
+QStringList proposalTexts(const QList<Proposal> &proposals)
 {
-    if (!isValidAmount(typed))
-        return QStringLiteral("0");
-    return QString::number(amountValue(typed));
+    QStringList texts;
+    texts.reserve(proposals.size());
+    for (const Proposal &proposal : proposals)
+        texts << proposal.text;
+    return texts;
+}
+
+qint64 storedAmount(const QString &typed)
+{
+    return parseAmount(typed).value_or(0);
 }
 
 void showRecordLine(QTreeWidget *list, const QStringList &columns)
@@ -128,14 +107,16 @@ QStringList lineColumns(const QTreeWidgetItem *line)
     return columns;
 }
 
-bool reportUsage(const QList<Usage> &usages, const QString &title, const QString &code)
+InUse reportUsage(const QList<Usage> &usages, const QString &title, qint64 code)
 {
     for (const Usage &usage : usages) {
         Query rows = runQuery(usage.connection, usage.sql, {code});
         if (rows.next()) {
             dialogs().message(title, usage.message + rows.text(0));
-            return true;
+            return InUse::Yes;
         }
+        if (!rows.ok())
+            return InUse::Unknown;
     }
-    return false;
+    return InUse::No;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/catalogue.h"
 #include "storage/database.h"
 
 #include <QColor>
@@ -20,23 +21,21 @@ class QWidget;
 
 inline const QColor codeLabelBackground{176, 217, 214};
 
+// The title of a tab, at its place.
 QLabel *addPageTitle(QWidget *page, const QString &text);
-void addFrame(QWidget *page, const QRect &geometry);
 // "Code interne:" with its read-only code label.
 QLabel *addCodeRow(QWidget *page, int y);
-QPushButton *addButton(QWidget *page, const QString &caption, const QRect &geometry, const QString &name);
 // The proposals list at the right of the form; proposals show in its second column.
 QTreeWidget *addSearchList(QWidget *page, const QColor &background);
 
-enum class Repeats { Keep, Skip };
-// Empties the search list and proposes column 0 of every row whose first characters are `typed`.
-// With Repeats::Skip, a value equal to the last one proposed is left out (rows come sorted).
-void proposeValues(QTreeWidget *searchList, Db::Connection connection, const char *sql, const QString &typed,
-    bool capitals, Repeats repeats);
+// Empties the search list and shows the proposals; a list that could not be read (nothing,
+// already reported) leaves it as it was.
+void showProposals(QTreeWidget *searchList, const std::optional<QStringList> &proposals);
+QStringList proposalTexts(const QList<Proposal> &proposals);
 
-// Hundredths to store for a typed amount: empty and unreadable texts count as 0, so the amount
-// columns only ever hold numbers.
-QString storedAmount(const QString &typed);
+// Hundredths to store for a typed amount: empty, unreadable and unbounded texts count as 0, so
+// the amount columns only ever hold numbers.
+qint64 storedAmount(const QString &typed);
 
 // Replaces the first line whose column 0 holds columns[0], or adds the line at the end.
 void showRecordLine(QTreeWidget *list, const QStringList &columns);
@@ -51,6 +50,7 @@ struct Usage {
     const char *sql; // one bound value: the code; column 0 is the document number
     QString message;
 };
-// The first usage that finds a row, shown as its message followed by the document number;
-// true when the record is in use.
-bool reportUsage(const QList<Usage> &usages, const QString &title, const QString &code);
+// Whether a record may go: the first usage that finds a row is shown as its message followed by
+// the document number; a failed read (already reported) leaves it unknown.
+enum class InUse { No, Yes, Unknown };
+InUse reportUsage(const QList<Usage> &usages, const QString &title, qint64 code);

@@ -20,7 +20,6 @@ public:
     // Lists still empty are filled.
     void openOn(int screen);
 
-    QTabWidget *tabs;
     ProductPage *productPage;
     PartnerPage *clientPage;
     PartnerPage *supplierPage;

@@ -1,8 +1,8 @@
 #include "shell/loginwindow.h"
 
 #include "common/dialogs.h"
+#include "common/forms.h"
 #include "common/sharedvalues.h"
-#include "common/widgets.h"
 #include "shell/parameterswindow.h"
 #include "shell/pictures.h"
 #include "storage/database.h"
@@ -18,15 +18,6 @@ namespace {
 
 constexpr int windowWidth = 640;
 constexpr int windowHeight = 330;
-
-QPushButton *addButton(QWidget *parent, const QString &caption, const QRect &geometry, const char *name)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
 
 } // namespace
 
@@ -48,12 +39,12 @@ LoginWindow::LoginWindow(QWidget *parent)
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setGeometry(5, h, 630, 50);
     codeEdit = addLabelledField(this, QStringLiteral("Code d'accès :"), {20, h + 20, 100, 20}, {120, h + 20, 100, 20});
-    codeEdit->setObjectName(QStringLiteral("codeEdit"));
     codeEdit->setEchoMode(QLineEdit::Password);
-    validateButton = addButton(this, QStringLiteral("Valider"), {230, h + 15, 100, 30}, "validateButton");
-    cancelButton = addButton(this, QStringLiteral("Annuler"), {350, h + 15, 100, 30}, "cancelButton");
-    changeCodeButton
-        = addButton(this, QStringLiteral("Modifier le mot de passe"), {470, h + 15, 150, 30}, "changeCodeButton");
+    validateButton = addButton(this, QStringLiteral("Valider"), {230, h + 15, 100, 30});
+    cancelButton = addButton(this, QStringLiteral("Annuler"), {350, h + 15, 100, 30});
+    changeCodeButton = addButton(this, QStringLiteral("Modifier le mot de passe"), {470, h + 15, 150, 30});
+    nameWidgets({{codeEdit, "codeEdit"}, {validateButton, "validateButton"}, {cancelButton, "cancelButton"},
+        {changeCodeButton, "changeCodeButton"}});
 
     returnKeys.onReturn(codeEdit, [this] { validate(); });
     connect(validateButton, &QPushButton::clicked, this, &LoginWindow::validate);
@@ -87,10 +78,10 @@ void LoginWindow::changeAccessCode()
     if (!dialogs().askYesNo(QStringLiteral("Confirmation"),
             QStringLiteral("Etes-vous sûr de vouloir remplacer l'ancien mot de passe par le nouveau ?")))
         return;
+    // Both tables hold the code, or neither does; memory follows only what is stored.
+    if (!storeAccessCode(code))
+        return;
     shared.accessCode = code;
-    runUpdate(Db::param, "UPDATE FparamU SET Mp=? where mp<>'x'", {code});
-    // FParam holds the code asked at the next start.
-    storeAccessCode(code);
     codeEdit->setText(code);
     dialogs().message(QStringLiteral("Confirmation..."),
         QStringLiteral("Le mot de passe a été remplacé !. Cliquez sur le bouton VALIDER pour accéder au "

@@ -1,5 +1,7 @@
 #include "shell/mainwindow.h"
 
+#include "common/modulewindow.h"
+
 #include "common/widgets.h"
 #include "shell/pictures.h"
 
@@ -105,6 +107,12 @@ void MainWindow::buildPicture()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // The main window does nothing while a module window is open: ending the session under it
+    // would destroy the window whose loop is still running.
+    if (isModuleWindowRunning()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     emit closed();
 }

@@ -2,9 +2,9 @@
 
 #include "common/conversions.h"
 #include "common/dialogs.h"
+#include "common/forms.h"
 #include "common/screenfonts.h"
 #include "common/sharedvalues.h"
-#include "common/widgets.h"
 #include "storage/columns.h"
 #include "storage/database.h"
 
@@ -25,7 +25,7 @@ const QStringList paymentModes{
 
 QString chosenMode(const QComboBox *box)
 {
-    return box->currentIndex() < 0 ? QString::fromLatin1(parameterDefaults::paymentMode) : box->currentText();
+    return box->currentIndex() < 0 ? defaultParameters().receptionMode : box->currentText();
 }
 
 QString amountOrZero(const QString &typed)
@@ -60,12 +60,19 @@ QComboBox *addModeBox(QWidget *parent, const QString &caption, const QRect &labe
 
 bool storeAccessCode(const QString &code)
 {
-    if (queryHasRow(Db::param, "SELECT * FROM FParam"))
-        return runUpdate(Db::param, "UPDATE FParam SET MpUser=?", {code});
-    return runUpdate(Db::param, "Insert into fparam (MpUser,TauxTva,ModepBr,ModepFac,Sic,Sib) values(?,?,?,?,?,?)",
-        {code, QString::fromLatin1(parameterDefaults::vatRate), QString::fromLatin1(parameterDefaults::paymentMode),
-            QString::fromLatin1(parameterDefaults::paymentMode), QString::fromLatin1(parameterDefaults::balance),
-            QString::fromLatin1(parameterDefaults::balance)});
+    Transaction transaction(Db::param);
+    if (!transaction.ok())
+        return false;
+    const std::optional<bool> hasRow = readHasRow(Db::param, "SELECT * FROM FParam");
+    if (!hasRow)
+        return false;
+    const StoredParameters &defaults = defaultParameters();
+    const bool stored = *hasRow
+        ? runUpdate(Db::param, "UPDATE FParam SET MpUser=?", {code})
+        : runUpdate(Db::param, "Insert into fparam (MpUser,TauxTva,ModepBr,ModepFac,Sic,Sib) values(?,?,?,?,?,?)",
+            {code, defaults.vatRate, defaults.receptionMode, defaults.invoiceMode, defaults.initialCashBalance,
+                defaults.initialBankBalance});
+    return stored && runUpdate(Db::param, "UPDATE FparamU SET Mp=? where mp<>'x'", {code}) && transaction.commit();
 }
 
 ParametersWindow::ParametersWindow(QWidget *parent)
@@ -115,56 +122,29 @@ void ParametersWindow::buildControls()
     receptionModeBox = addModeBox(this, QStringLiteral("Bon de réception"), {340, 190, 100, 20}, {340, 212, 140, 20});
     invoiceModeBox = addModeBox(this, QStringLiteral("Facture"), {610, 190, 100, 20}, {610, 212, 140, 20});
 
-    saveButton = new QPushButton(QStringLiteral("Enregistrer les paramètres"), this);
-    saveButton->setGeometry(640, 267, 150, 30);
-    doneButton = new QPushButton(QStringLiteral("Terminé"), this);
-    doneButton->setGeometry(10, 267, 100, 30);
-    for (QPushButton *button : {saveButton, doneButton})
-        button->setAutoDefault(false);
+    saveButton = addButton(this, QStringLiteral("Enregistrer les paramètres"), {640, 267, 150, 30});
+    doneButton = addButton(this, QStringLiteral("Terminé"), {10, 267, 100, 30});
 
-    const std::pair<QWidget *, const char *> names[] = {
-        {oldCodeEdit, "oldCodeEdit"},
-        {newCodeEdit, "newCodeEdit"},
-        {cashEdit, "cashEdit"},
-        {bankEdit, "bankEdit"},
-        {oldRateEdit, "oldRateEdit"},
-        {newRateEdit, "newRateEdit"},
-        {saveButton, "saveButton"},
-        {receptionModeBox, "receptionModeBox"},
-        {invoiceModeBox, "invoiceModeBox"},
-        {doneButton, "doneButton"},
-    };
-    for (const auto &[widget, name] : names)
-        widget->setObjectName(QLatin1String(name));
+    nameWidgets({{oldCodeEdit, "oldCodeEdit"}, {newCodeEdit, "newCodeEdit"}, {cashEdit, "cashEdit"},
+        {bankEdit, "bankEdit"}, {oldRateEdit, "oldRateEdit"}, {newRateEdit, "newRateEdit"}, {saveButton, "saveButton"},
+        {receptionModeBox, "receptionModeBox"}, {invoiceModeBox, "invoiceModeBox"}, {doneButton, "doneButton"}});
 }
 
 void ParametersWindow::showParameters()
 {
-    SharedValues &shared = sharedValues();
-    QString receptionMode = QString::fromLatin1(parameterDefaults::paymentMode);
-    QString invoiceMode = receptionMode;
-    Query query = runQuery(Db::param, "SELECT * FROM FParam");
-    if (query.next()) {
-        shared.accessCode = query.text(fparam::MpUser);
-        shared.vatRate = query.text(fparam::TauxTva);
-        receptionMode = query.text(fparam::ModepBr);
-        invoiceMode = query.text(fparam::ModepFac);
-        shared.initialCashBalance = query.text(fparam::Sic);
-        shared.initialBankBalance = query.text(fparam::Sib);
-    } else {
-        shared.accessCode = QString::fromLatin1(parameterDefaults::accessCode);
-        shared.vatRate = QString::fromLatin1(parameterDefaults::vatRate);
-        shared.initialCashBalance = QString::fromLatin1(parameterDefaults::balance);
-        shared.initialBankBalance = QString::fromLatin1(parameterDefaults::balance);
-    }
-    oldCodeEdit->setText(shared.accessCode);
-    newCodeEdit->setText(shared.accessCode);
-    oldRateEdit->setText(shared.vatRate);
-    newRateEdit->setText(shared.vatRate);
-    receptionModeBox->setCurrentIndex(receptionModeBox->findText(receptionMode));
-    invoiceModeBox->setCurrentIndex(invoiceModeBox->findText(invoiceMode));
-    cashEdit->setText(formatAmount(shared.initialCashBalance));
-    bankEdit->setText(formatAmount(shared.initialBankBalance));
+    const Lookup<StoredParameters> stored = readParameters();
+    if (stored.isFailed())
+        return;
+    const StoredParameters &parameters = stored.isFound() ? stored.value() : defaultParameters();
+    shareParameters(parameters);
+    oldCodeEdit->setText(parameters.accessCode);
+    newCodeEdit->setText(parameters.accessCode);
+    oldRateEdit->setText(parameters.vatRate);
+    newRateEdit->setText(parameters.vatRate);
+    receptionModeBox->setCurrentIndex(receptionModeBox->findText(parameters.receptionMode));
+    invoiceModeBox->setCurrentIndex(invoiceModeBox->findText(parameters.invoiceMode));
+    cashEdit->setText(formatAmount(parameters.initialCashBalance));
+    bankEdit->setText(formatAmount(parameters.initialBankBalance));
 }
 
 void ParametersWindow::saveParameters()

@@ -6,16 +6,9 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-// Values used when FParam has no row.
-namespace parameterDefaults {
-inline constexpr const char *accessCode = "907381";
-inline constexpr const char *vatRate = "19";
-inline constexpr const char *paymentMode = "A TERME";
-inline constexpr const char *balance = "0";
-} // namespace parameterDefaults
-
-// Stores a new access code in FParam: the row's code is replaced, or the default row is
-// written with it when the table is empty. Returns false when the statement is refused.
+// Stores a new access code, in one transaction, where the next start reads it (FParam: the row's
+// code is replaced, or the default row is written with it when the table is empty) and in
+// FparamU. Returns false when storage refused (already reported): then neither changed.
 bool storeAccessCode(const QString &code);
 
 // The management parameters: access code, initial balances, default VAT rate and payment modes.

@@ -1,9 +1,10 @@
 #include "stock/deliverypage.h"
-#include "stock/tablayout.h"
+#include "documents/tablayout.h"
 
+#include "common/forms.h"
 #include "common/returnkeys.h"
 #include "common/widgets.h"
-#include "stock/numberlists.h"
+#include "documents/numberlists.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -19,7 +20,7 @@ const QColor totalBackground(232, 228, 249);
 
 } // namespace
 
-DeliveryPage::DeliveryPage(StockValues &values, QWidget *parent)
+DeliveryPage::DeliveryPage(CurrentValues &values, QWidget *parent)
     : QWidget(parent)
     , m_values(values)
 {
@@ -46,7 +47,7 @@ DeliveryPage::DeliveryPage(StockValues &values, QWidget *parent)
         {QStringLiteral("Imprimer"), QStringLiteral("Annuler la livraison"),
             QStringLiteral("Supprimer la ligne sélectionnée"), QStringLiteral("Nouvelle livraison"),
             QStringLiteral("Valider")},
-        {left, buttonTop});
+        {left, buttonTop}, buttonHeight);
     printButton = buttons[0];
     cancelDeliveryButton = buttons[1];
     deleteLineButton = buttons[2];
@@ -59,11 +60,9 @@ DeliveryPage::DeliveryPage(StockValues &values, QWidget *parent)
     truckEdit = addGroupField(this, QStringLiteral("Camion"), {left, belowLinesTop, 180, 52});
     driverEdit = addGroupField(this, QStringLiteral("Chauffeur"), {left + 190, belowLinesTop, 180, 52});
     registrationEdit = addGroupField(this, QStringLiteral("Matricule"), {left + 380, belowLinesTop, 180, 52});
-    const QRect totalGeometry(left + 645, belowLinesTop + 22, 90, rowHeight);
-    totalLabel = addValueLabel(this, QStringLiteral("TOTAL HT :"), totalGeometry, totalBackground);
+    totalLabel = addValueLabel(this, QStringLiteral("TOTAL HT :"), {left + 575, belowLinesTop + 22, 70, rowHeight},
+        {left + 645, belowLinesTop + 22, 90, rowHeight}, totalBackground);
     totalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    placeWithCaption(
-        totalLabel, QStringLiteral("TOTAL HT :"), {left + 575, belowLinesTop + 22, 70, rowHeight}, totalGeometry);
 
     nameWidgets({{titleLabel, "titleLabel"}, {numberBox, "numberBox"}, {dateEdit, "dateEdit"},
         {clientEdit, "clientEdit"}, {familyEdit, "familyEdit"}, {referenceEdit, "referenceEdit"},
@@ -104,7 +103,10 @@ void DeliveryPage::registerReturnKeys(ReturnKeys &keys)
 void DeliveryPage::newDeliveryNumber()
 {
     clearDeliveryTab();
-    m_values.documentNumber = nextDeliveryNumber();
+    const std::optional<qint64> number = nextDeliveryNumber();
+    if (!number)
+        return;
+    m_values.documentNumber = QString::number(*number);
     numberBox->setEditText(m_values.documentNumber);
     focusField(clientEdit);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "stock/documententry.h"
-#include "stock/stockvalues.h"
+#include "documents/currentvalues.h"
+#include "documents/documententry.h"
 
 #include <QWidget>
 
@@ -16,7 +16,7 @@ class ReturnKeys;
 // Tab 1 " LIVRAISON ": delivery notes to clients.
 class DeliveryPage : public QWidget {
 public:
-    explicit DeliveryPage(StockValues &values, QWidget *parent = nullptr);
+    explicit DeliveryPage(CurrentValues &values, QWidget *parent = nullptr);
 
     void registerReturnKeys(ReturnKeys &keys);
 
@@ -54,5 +54,5 @@ public:
     DocumentEntry *entry;
 
 private:
-    StockValues &m_values;
+    CurrentValues &m_values;
 };

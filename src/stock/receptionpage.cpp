@@ -1,13 +1,20 @@
 #include "stock/receptionpage.h"
-#include "stock/tablayout.h"
 
+#include "common/conversions.h"
+#include "common/dialogs.h"
+#include "common/forms.h"
 #include "common/returnkeys.h"
 #include "common/widgets.h"
-#include "stock/documententry.h"
-#include "stock/receptions.h"
+#include "documents/documententry.h"
+#include "documents/numberlists.h"
+#include "documents/tablayout.h"
+#include "masterdata/products.h"
+#include "stock/productstock.h"
 #include "stock/transportlookups.h"
+#include "storage/columns.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,23 +41,22 @@ constexpr int totalWidth = 160;
 constexpr int totalStep = 32;
 constexpr int saveHeight = 36;
 
-// A group frame holding one centred read-only label, found by the group's title.
-QLabel *addGroupValue(QWidget *page, const QString &title, const QRect &geometry)
+const QString dateFormat = QStringLiteral("dd/MM/yyyy");
+
+namespace Line {
+enum : int { Code, Designation, Unit, Quantity, UnitPrice, Amount };
+}
+
+// Costs and discount are not checked: what cannot be read counts as 0; what is beyond the
+// bound of amounts cannot be stored.
+std::optional<qint64> typedCosts(const QString &text)
 {
-    constexpr int margin = 8;
-    constexpr int titleHeight = 18;
-    auto *group = new QGroupBox(title, page);
-    group->setGeometry(geometry);
-    auto *value = new QLabel(group);
-    value->setGeometry(margin, titleHeight, geometry.width() - 2 * margin, geometry.height() - titleHeight - margin);
-    value->setAlignment(Qt::AlignCenter);
-    value->setAccessibleName(title);
-    return value;
+    return isValidAmount(text) ? parseAmount(text) : std::optional<qint64>(0);
 }
 
 } // namespace
 
-ReceptionPage::ReceptionPage(StockValues &values, QWidget *parent)
+ReceptionPage::ReceptionPage(CurrentValues &values, QWidget *parent)
     : QWidget(parent)
     , m_values(values)
 {
@@ -72,7 +78,7 @@ ReceptionPage::ReceptionPage(StockValues &values, QWidget *parent)
         {saveButton, "saveButton"}});
     connectEntry();
     connectButtons();
-    clearReceptionTab(*this);
+    clearReceptionTab();
 }
 
 void ReceptionPage::buildHeader()
@@ -107,7 +113,7 @@ void ReceptionPage::buildButtonsAndLines()
         {QStringLiteral("Imprimer"), QStringLiteral("Annuler la réception"),
             QStringLiteral("Supprimer la ligne sélectionnée"), QStringLiteral("Nouvelle réception"),
             QStringLiteral("Valider")},
-        {left, buttonTop});
+        {left, buttonTop}, buttonHeight);
     printButton = buttons[0];
     cancelReceptionButton = buttons[1];
     deleteLineButton = buttons[2];
@@ -117,7 +123,10 @@ void ReceptionPage::buildButtonsAndLines()
     linesList = addMovementLinesList(this, linesBackground);
     linesList->setGeometry(left, linesTop, linesWidth, linesHeight);
     linesList->setAccessibleName(QStringLiteral("Lignes du bon"));
-    alignReceptionLines(linesList);
+    for (int column : {Line::Code, Line::Unit})
+        setColumnAlignment(linesList, column, ColumnAlignment::Centre);
+    for (int column : {Line::Quantity, Line::UnitPrice, Line::Amount})
+        setColumnAlignment(linesList, column, ColumnAlignment::Right);
 
     int x = left;
     const auto transport = [this, &x](const QString &title) {
@@ -184,7 +193,7 @@ void ReceptionPage::connectEntry()
 {
     DocumentFields fields;
     fields.numberBox = numberBox;
-    fields.showDocument = [this] { showReception(*this); };
+    fields.showDocument = [this] { showReception(); };
     fields.dateEdit = dateEdit;
     fields.partnerEdit = supplierEdit;
     fields.partner = PartnerKind::Supplier;
@@ -198,14 +207,15 @@ void ReceptionPage::connectEntry()
     fields.linesList = linesList;
     fields.paymentModeEdit = paymentModeEdit;
     fields.paymentOptions = {cashOption, chequeOption, transferOption, onAccountOption};
-    fields.addLine = [this] { addReceptionLine(*this); };
+    fields.addLine = [this] { addLine(); };
     m_entry = new DocumentEntry(fields, m_values, this);
 
     // Choosing a row refills the fields, and with them the list and its lookup mode: what the
     // list offered is noted when the row is pressed, before the entry acts on the click.
     connect(selectionList, &QTreeWidget::itemPressed, this, [this] { m_offered = m_values.lookupMode; });
     connect(selectionList, &QTreeWidget::itemClicked, this, [this] { showChosenProductFigures(); });
-    connect(linesList, &QTreeWidget::itemClicked, this, [this] { showProductFigures(*this, m_values.productCode); });
+    connect(
+        linesList, &QTreeWidget::itemClicked, this, [this] { showProductFigures(toInteger(m_values.productCode)); });
 
     offerRecordedValues(truckEdit, Transport::Truck);
     offerRecordedValues(driverEdit, Transport::Driver);
@@ -214,17 +224,17 @@ void ReceptionPage::connectEntry()
 
 void ReceptionPage::connectButtons()
 {
-    connect(cancelReceptionButton, &QPushButton::clicked, this, [this] { cancelReception(*this); });
-    connect(deleteLineButton, &QPushButton::clicked, this, [this] { deleteReceptionLine(*this); });
-    connect(newReceptionButton, &QPushButton::clicked, this, [this] { newReceptionNumber(*this); });
-    connect(validateButton, &QPushButton::clicked, this, [this] { addReceptionLine(*this); });
-    connect(saveButton, &QPushButton::clicked, this, [this] { saveReception(*this); });
+    connect(cancelReceptionButton, &QPushButton::clicked, this, &ReceptionPage::cancelShownReception);
+    connect(deleteLineButton, &QPushButton::clicked, this, &ReceptionPage::deleteLine);
+    connect(newReceptionButton, &QPushButton::clicked, this, &ReceptionPage::newReceptionNumber);
+    connect(validateButton, &QPushButton::clicked, this, &ReceptionPage::addLine);
+    connect(saveButton, &QPushButton::clicked, this, &ReceptionPage::saveShownReception);
 }
 
 void ReceptionPage::showChosenProductFigures()
 {
     if (m_offered == LookupMode::product)
-        showProductFigures(*this, m_values.productCode);
+        showProductFigures(toInteger(m_values.productCode));
 }
 
 void ReceptionPage::registerReturnKeys(ReturnKeys &keys)
@@ -233,7 +243,11 @@ void ReceptionPage::registerReturnKeys(ReturnKeys &keys)
     // Tab 0 also shows the stock and purchase price of the product chosen from the keyboard.
     keys.onReturn(designationEdit, [this] {
         m_entry->findProductByDesignation();
-        showProductFiguresByDesignation(*this, designationEdit->text());
+        const Lookup<Product> product = findProductByDesignation(designationEdit->text());
+        if (product.isFound())
+            showProductFigures(product->code);
+        else
+            clearProductFigures();
         focusField(unitBox);
     });
     keys.onReturn(selectionList, [this] {
@@ -246,9 +260,243 @@ void ReceptionPage::registerReturnKeys(ReturnKeys &keys)
     keys.onReturn(linesList, [this] {
         if (QTreeWidgetItem *row = linesList->currentItem()) {
             m_entry->chooseLine(row);
-            showProductFigures(*this, m_values.productCode);
+            showProductFigures(toInteger(m_values.productCode));
         }
     });
-    keys.onReturn(costsEdit, [this] { computeReceptionTotals(*this); });
-    keys.onReturn(discountEdit, [this] { computeReceptionTotals(*this); });
+    keys.onReturn(costsEdit, [this] { showTotals(); });
+    keys.onReturn(discountEdit, [this] { showTotals(); });
+}
+
+ReceptionHeader ReceptionPage::header() const
+{
+    ReceptionHeader h;
+    h.number = parseDocumentNumber(numberBox->currentText());
+    h.date = dateEdit->date().toString(dateFormat);
+    h.supplierName = supplierEdit->text();
+    h.paymentMode = paymentModeEdit->text();
+    h.costs = typedCosts(costsEdit->text());
+    h.discount = typedCosts(discountEdit->text());
+    h.truck = truckEdit->text();
+    h.driver = driverEdit->text();
+    h.registration = registrationEdit->text();
+    return h;
+}
+
+ReceptionLineEntry ReceptionPage::lineEntry() const
+{
+    return {familyEdit->text(), referenceEdit->text(), designationEdit->text(), unitBox->currentText(),
+        parseAmount(quantityEdit->text()), parseAmount(unitPriceEdit->text())};
+}
+
+void ReceptionPage::addLine()
+{
+    const ReceptionHeader h = header();
+    const AddedReceptionLine added = addReceptionLine(h, lineEntry());
+    if (!reportOutcome(added.outcome))
+        return;
+    m_values.productCode = QString::number(added.line.productCode);
+    showLine(added.line);
+    showStoredTotals(added.totals);
+    clearProductFigures();
+    listNewNumber(numberBox, *h.number);
+    showSupplierBalance();
+    clearEntryLine();
+    focusField(designationEdit);
+}
+
+void ReceptionPage::saveShownReception()
+{
+    const ReceptionHeader h = header();
+    const SavedReception saved = saveReception(h);
+    if (!reportOutcome(saved.outcome))
+        return;
+    showStoredTotals(saved.totals);
+    listNewNumber(numberBox, *h.number);
+    showSupplierBalance();
+}
+
+void ReceptionPage::showTotals()
+{
+    const std::optional<qint64> number = parseDocumentNumber(numberBox->currentText());
+    const std::optional<qint64> ht = number ? receptionHt(*number) : std::optional<qint64>(0);
+    const std::optional<qint64> costs = typedCosts(costsEdit->text());
+    const std::optional<qint64> discount = typedCosts(discountEdit->text());
+    if (!ht)
+        return;
+    const std::optional<ReceptionTotals> totals
+        = costs && discount ? computeReceptionTotals(*ht, *costs, *discount) : std::nullopt;
+    if (!totals) {
+        // What cannot be held is not shown as a figure: saving refuses it with its message.
+        totalHtEdit->setText(formatAmount(*ht));
+        totalTtcEdit->clear();
+        return;
+    }
+    showStoredTotals(*totals);
+}
+
+void ReceptionPage::deleteLine()
+{
+    const std::optional<qint64> productCode = productToDelete();
+    if (!productCode)
+        return;
+    const ReceptionHeader h = header();
+    const DeletedReceptionLine deleted = deleteReceptionLine(h, *productCode);
+    if (!reportOutcome(deleted.outcome))
+        return;
+    clearEntryLine();
+    unitBox->setEditText(QString());
+    if (deleted.receptionGone) {
+        unlistNumber(numberBox, *h.number);
+        clearReceptionTab();
+        return;
+    }
+    delete findListRow(linesList, Line::Code, QString::number(*productCode));
+    showStoredTotals(deleted.totals);
+    showSupplierBalance();
+}
+
+std::optional<qint64> ReceptionPage::productToDelete()
+{
+    // The line chosen in the list, as long as the designation shown is still its own; else the
+    // product named in "Désignation:".
+    const QTreeWidgetItem *chosen = linesList->currentItem();
+    if (chosen && chosen->text(Line::Designation) == designationEdit->text())
+        return chosen->text(Line::Code).toLongLong();
+    const Lookup<Product> product = findProductByDesignation(designationEdit->text());
+    if (product.isFailed())
+        return std::nullopt;
+    return product.isFound() ? product->code : 0;
+}
+
+void ReceptionPage::cancelShownReception()
+{
+    const std::optional<qint64> number = parseDocumentNumber(numberBox->currentText());
+    if (!number)
+        return;
+    const std::optional<bool> exists = receptionExists(*number);
+    if (!exists || !*exists)
+        return;
+    if (!dialogs().askYesNo(
+            QStringLiteral("Confirmation"), QStringLiteral("Etes-vous sûr de vouloir annuler cette réception ?")))
+        return;
+    if (reportOutcome(cancelReception(*number)))
+        clearReceptionTab();
+}
+
+void ReceptionPage::showReception()
+{
+    const QString chosen = numberBox->currentText();
+    const std::optional<qint64> number = parseDocumentNumber(chosen);
+    const Lookup<Reception> reception = number ? loadReception(*number) : Lookup<Reception>::found({});
+    if (reception.isFailed())
+        return;
+    clearReceptionTab();
+    numberBox->setEditText(chosen);
+    m_values.documentNumber = chosen;
+    if (!reception->date.isEmpty()) {
+        const QDate date = QDate::fromString(reception->date, dateFormat);
+        if (date.isValid())
+            dateEdit->setDate(date);
+        supplierEdit->setText(reception->supplierName);
+        showStoredTotals(reception->totals);
+        paymentModeEdit->setText(reception->paymentMode);
+        truckEdit->setText(reception->truck);
+        driverEdit->setText(reception->driver);
+        registrationEdit->setText(reception->registration);
+    }
+    for (const ReceptionLine &line : reception->lines)
+        showLine(line);
+    const QString &mode = reception->paymentMode;
+    if (mode == QLatin1String(codes::cash))
+        cashOption->setChecked(true);
+    else if (mode.startsWith(QLatin1Char('C')))
+        chequeOption->setChecked(true);
+    else if (mode.startsWith(QLatin1Char('V')))
+        transferOption->setChecked(true);
+    else if (mode.startsWith(QLatin1Char('A')))
+        onAccountOption->setChecked(true);
+    showSupplierBalance();
+}
+
+void ReceptionPage::clearReceptionTab()
+{
+    linesList->clear();
+    selectionList->clear();
+    numberBox->setCurrentIndex(-1);
+    numberBox->setEditText(QString());
+    for (QLineEdit *field : {supplierEdit, totalHtEdit, costsEdit, discountEdit, totalTtcEdit, truckEdit, driverEdit,
+             registrationEdit, balanceEdit})
+        field->clear();
+    clearEntryLine();
+    unitBox->setEditText(QString());
+    clearProductFigures();
+    cashOption->setChecked(true);
+    paymentModeEdit->setText(QLatin1String(codes::cash));
+}
+
+void ReceptionPage::newReceptionNumber()
+{
+    clearReceptionTab();
+    const std::optional<qint64> number = nextReceptionNumber();
+    if (!number)
+        return;
+    numberBox->setEditText(QString::number(*number));
+    m_values.documentNumber = QString::number(*number);
+    focusField(supplierEdit);
+}
+
+void ReceptionPage::showSupplierBalance()
+{
+    // The supplier the tab shows: an empty reception has none, whatever was shown before it.
+    m_values.partnerName = supplierEdit->text();
+    const SupplierBalance balance = supplierBalance(m_values.partnerName);
+    if (reportOutcome(balance.outcome))
+        balanceEdit->setText(formatAmount(balance.balance));
+}
+
+void ReceptionPage::showProductFigures(qint64 productCode)
+{
+    const Lookup<Product> product = productCode > 0 ? findProductByCode(productCode) : Lookup<Product>::missing();
+    if (!product.isFound())
+        return clearProductFigures();
+    stockLabel->setText(formatAmount(productStock(QString::number(productCode))));
+    purchasePriceLabel->setText(formatAmount(product->purchasePrice));
+}
+
+void ReceptionPage::clearProductFigures()
+{
+    stockLabel->clear();
+    purchasePriceLabel->clear();
+}
+
+void ReceptionPage::clearEntryLine()
+{
+    for (QLineEdit *field : {familyEdit, referenceEdit, designationEdit, quantityEdit, unitPriceEdit})
+        field->clear();
+}
+
+void ReceptionPage::showStoredTotals(const ReceptionTotals &totals)
+{
+    totalHtEdit->setText(formatAmount(totals.ht));
+    costsEdit->setText(formatAmount(totals.costs));
+    discountEdit->setText(formatAmount(totals.discount));
+    totalTtcEdit->setText(formatAmount(totals.ttc));
+}
+
+// Replaces the product's row, or adds one at the end.
+void ReceptionPage::showLine(const ReceptionLine &line)
+{
+    const QStringList columns{QString::number(line.productCode), line.designation, line.unit,
+        formatAmount(line.quantity), formatAmount(line.unitPrice), formatAmount(line.amount)};
+    QTreeWidgetItem *row = findListRow(linesList, Line::Code, columns[Line::Code]);
+    if (!row) {
+        row = addListRow(linesList, columns);
+        for (int column : {Line::Code, Line::Unit})
+            row->setTextAlignment(column, Qt::AlignCenter);
+        for (int column : {Line::Quantity, Line::UnitPrice, Line::Amount})
+            row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        return;
+    }
+    for (int column = Line::Unit; column <= Line::Amount; ++column)
+        row->setText(column, columns[column]);
 }

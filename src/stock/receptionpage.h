@@ -1,6 +1,7 @@
 #pragma once
 
-#include "stock/stockvalues.h"
+#include "documents/currentvalues.h"
+#include "stock/receptions.h"
 
 #include <QWidget>
 
@@ -15,17 +16,34 @@ class QTreeWidget;
 class ReturnKeys;
 
 // Tab 0 of the stock window: the reception form (bon de réception). The page lays out its
-// controls and wires them to the reception operations (receptions.h); the keyboard entry shared
-// by the document tabs (DocumentEntry) drives the type-ahead, the lists and the Return chain.
+// controls, reads them into the typed values of the reception rules (receptions.h), runs the
+// rule, and shows what it returns; the keyboard entry shared by the document tabs
+// (DocumentEntry) drives the type-ahead, the lists and the Return chain.
 class ReceptionPage : public QWidget {
 public:
-    explicit ReceptionPage(StockValues &values, QWidget *parent = nullptr);
+    explicit ReceptionPage(CurrentValues &values, QWidget *parent = nullptr);
 
-    // Return on tab 0: the entry chain ending in addReceptionLine, and computeReceptionTotals
-    // on "FRAIS ET TAXES :" and "REMISE :".
+    // Return on tab 0: the entry chain ending in adding the line, and the totals on
+    // "FRAIS ET TAXES :" and "REMISE :".
     void registerReturnKeys(ReturnKeys &keys);
 
-    StockValues &values() { return m_values; }
+    CurrentValues &values() { return m_values; }
+
+    // What the buttons, the number list and the Return key start.
+    void addLine();
+    void saveShownReception();
+    void showTotals();
+    void deleteLine();
+    void cancelShownReception();
+    void showReception();
+    void clearReceptionTab();
+    void newReceptionNumber();
+    void showSupplierBalance();
+    // "Stock disponible" and " P. M. P." of a product (both emptied for an unknown one).
+    void showProductFigures(qint64 productCode);
+
+    ReceptionHeader header() const;
+    ReceptionLineEntry lineEntry() const;
 
     QLabel *titleLabel;
     QComboBox *numberBox; // "N° DE BON:"
@@ -74,8 +92,15 @@ private:
     void connectEntry();
     void connectButtons();
     void showChosenProductFigures();
+    void showStoredTotals(const ReceptionTotals &totals);
+    void showLine(const ReceptionLine &line);
+    void clearProductFigures();
+    void clearEntryLine();
+    // The code of the product "Supprimer la ligne sélectionnée" acts on; nothing when its
+    // lookup failed (already reported).
+    std::optional<qint64> productToDelete();
 
-    StockValues &m_values;
+    CurrentValues &m_values;
     DocumentEntry *m_entry = nullptr;
     // What the selection list offered when a row of it was chosen.
     QString m_offered;

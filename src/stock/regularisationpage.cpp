@@ -1,9 +1,10 @@
 #include "stock/regularisationpage.h"
-#include "stock/tablayout.h"
+#include "documents/tablayout.h"
 
+#include "common/forms.h"
 #include "common/returnkeys.h"
 #include "common/widgets.h"
-#include "stock/numberlists.h"
+#include "documents/numberlists.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -18,7 +19,7 @@ const QColor linesBackground(216, 203, 235);
 
 } // namespace
 
-RegularisationPage::RegularisationPage(StockValues &values, QWidget *parent)
+RegularisationPage::RegularisationPage(CurrentValues &values, QWidget *parent)
     : QWidget(parent)
     , m_values(values)
 {
@@ -41,7 +42,7 @@ RegularisationPage::RegularisationPage(StockValues &values, QWidget *parent)
     const QList<QPushButton *> buttons = addButtonRow(this,
         {QStringLiteral("Annuler le BRS"), QStringLiteral("Supprimer"), QStringLiteral("Nouveau BRS"),
             QStringLiteral("Valider")},
-        {left, buttonTop});
+        {left, buttonTop}, buttonHeight);
     cancelRegularisationButton = buttons[0];
     deleteButton = buttons[1];
     newRegularisationButton = buttons[2];
@@ -88,7 +89,10 @@ void RegularisationPage::registerReturnKeys(ReturnKeys &keys)
 void RegularisationPage::newRegularisationNumber()
 {
     clearRegularisationTab();
-    m_values.documentNumber = nextRegularisationNumber();
+    const std::optional<qint64> number = nextRegularisationNumber();
+    if (!number)
+        return;
+    m_values.documentNumber = QString::number(*number);
     numberBox->setEditText(m_values.documentNumber);
     focusField(designationEdit);
 }

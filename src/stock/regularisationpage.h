@@ -1,7 +1,7 @@
 #pragma once
 
-#include "stock/documententry.h"
-#include "stock/stockvalues.h"
+#include "documents/currentvalues.h"
+#include "documents/documententry.h"
 
 #include <QWidget>
 
@@ -16,7 +16,7 @@ class ReturnKeys;
 // Tab 4 " REGULARISATION MANUELLE DU STOCK ": stock corrections by hand (BRS).
 class RegularisationPage : public QWidget {
 public:
-    explicit RegularisationPage(StockValues &values, QWidget *parent = nullptr);
+    explicit RegularisationPage(CurrentValues &values, QWidget *parent = nullptr);
 
     void registerReturnKeys(ReturnKeys &keys);
 
@@ -48,5 +48,5 @@ public:
     DocumentEntry *entry;
 
 private:
-    StockValues &m_values;
+    CurrentValues &m_values;
 };

@@ -1,8 +1,9 @@
 #include "stock/stockcardpage.h"
 
+#include "common/forms.h"
 #include "common/returnkeys.h"
 #include "common/widgets.h"
-#include "stock/tablayout.h"
+#include "documents/tablayout.h"
 #include "storage/columns.h"
 #include "storage/database.h"
 
@@ -18,7 +19,7 @@ const QColor cardBackground(213, 225, 250);
 
 } // namespace
 
-StockCardPage::StockCardPage(StockValues &values, QWidget *parent)
+StockCardPage::StockCardPage(CurrentValues &values, QWidget *parent)
     : QWidget(parent)
     , m_values(values)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stock/stockvalues.h"
+#include "documents/currentvalues.h"
 
 #include <QWidget>
 
@@ -14,7 +14,7 @@ class ReturnKeys;
 // Tab 7 " FICHE DE STOCK ": the movements of one product over a period.
 class StockCardPage : public QWidget {
 public:
-    explicit StockCardPage(StockValues &values, QWidget *parent = nullptr);
+    explicit StockCardPage(CurrentValues &values, QWidget *parent = nullptr);
 
     void registerReturnKeys(ReturnKeys &keys);
 
@@ -34,5 +34,5 @@ public:
     QTreeWidget *cardList;
 
 private:
-    StockValues &m_values;
+    CurrentValues &m_values;
 };

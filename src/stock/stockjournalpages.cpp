@@ -1,7 +1,8 @@
 #include "stock/stockjournalpages.h"
 
+#include "common/forms.h"
 #include "common/widgets.h"
-#include "stock/tablayout.h"
+#include "documents/tablayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,7 +33,7 @@ QLabel *addStopDate(QWidget *page, const QString &dateText, int x)
 
 } // namespace
 
-StockJournalAtCostPage::StockJournalAtCostPage(StockValues &values, QWidget *parent)
+StockJournalAtCostPage::StockJournalAtCostPage(CurrentValues &values, QWidget *parent)
     : QWidget(parent)
     , m_values(values)
 {
@@ -74,7 +75,7 @@ StockJournalAtCostPage::StockJournalAtCostPage(StockValues &values, QWidget *par
 
 void StockJournalAtCostPage::showStockJournalAtCost() { }
 
-StockJournalAtSalePricePage::StockJournalAtSalePricePage(StockValues &values, QWidget *parent)
+StockJournalAtSalePricePage::StockJournalAtSalePricePage(CurrentValues &values, QWidget *parent)
     : QWidget(parent)
     , m_values(values)
 {

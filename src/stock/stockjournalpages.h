@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stock/stockvalues.h"
+#include "documents/currentvalues.h"
 
 #include <QWidget>
 
@@ -14,7 +14,7 @@ class QTreeWidget;
 // Tab 5 " JOURNAL DE STOCK (PMP)": the stock of every product valued at its purchase price.
 class StockJournalAtCostPage : public QWidget {
 public:
-    explicit StockJournalAtCostPage(StockValues &values, QWidget *parent = nullptr);
+    explicit StockJournalAtCostPage(CurrentValues &values, QWidget *parent = nullptr);
 
     // "(#F8) Afficher"; the report comes with the stock reports.
     void showStockJournalAtCost();
@@ -33,13 +33,13 @@ public:
     QPushButton *openExcelButton;
 
 private:
-    StockValues &m_values;
+    CurrentValues &m_values;
 };
 
 // Tab 6 " JOURNAL DE STOCK (Prix de vente)": the stock valued at the retail sale price.
 class StockJournalAtSalePricePage : public QWidget {
 public:
-    explicit StockJournalAtSalePricePage(StockValues &values, QWidget *parent = nullptr);
+    explicit StockJournalAtSalePricePage(CurrentValues &values, QWidget *parent = nullptr);
 
     // "(#F8) Afficher"; the report comes with the stock reports.
     void showStockJournalAtSalePrice();
@@ -52,5 +52,5 @@ public:
     QCheckBox *showZeroStockCheck;
 
 private:
-    StockValues &m_values;
+    CurrentValues &m_values;
 };

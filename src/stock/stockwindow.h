@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/modulewindow.h"
-#include "stock/stockvalues.h"
+#include "documents/currentvalues.h"
 
 class DeliveryPage;
 class InvoicePage;
@@ -36,9 +36,8 @@ public:
 
     // Shows the window maximised, restoring it when minimised, on tab `screen`.
     void openOn(int screen);
-    StockValues &values() { return m_values; }
+    CurrentValues &values() { return m_values; }
 
-    QTabWidget *tabs;
     ReceptionPage *receptionPage;
     DeliveryPage *deliveryPage;
     InvoicePage *invoicePage;
@@ -52,6 +51,6 @@ private:
     void buildTabs();
     void fillLists();
 
-    StockValues m_values;
+    CurrentValues m_values;
     ReturnKeys *m_returnKeys;
 };

@@ -67,13 +67,24 @@ private:
 
 } // namespace
 
-void recordTransportValue(Transport kind, const QString &value)
+bool recordTransport(const QString &truck, const QString &driver, const QString &registration)
 {
-    if (value.isEmpty())
-        return;
-    const TransportStatements &statements = statementsOf(kind);
-    if (!queryHasRow(Db::prod, statements.find, {value}))
-        runUpdate(Db::prod, statements.insert, {value});
+    const std::pair<Transport, QString> values[]
+        = {{Transport::Truck, truck}, {Transport::Driver, driver}, {Transport::Registration, registration}};
+    if (truck.isEmpty() && driver.isEmpty() && registration.isEmpty())
+        return true;
+    Transaction transaction(Db::prod);
+    if (!transaction.ok())
+        return false;
+    for (const auto &[kind, value] : values) {
+        if (value.isEmpty())
+            continue;
+        const TransportStatements &statements = statementsOf(kind);
+        const std::optional<bool> known = readHasRow(Db::prod, statements.find, {value});
+        if (!known || (!*known && !runUpdate(Db::prod, statements.insert, {value})))
+            return false;
+    }
+    return transaction.commit();
 }
 
 QStringList recordedTransportValues(Transport kind)

@@ -9,8 +9,9 @@ class QLineEdit;
 
 enum class Transport { Truck, Driver, Registration };
 
-// Adds the value to its table unless it is empty or already there.
-void recordTransportValue(Transport kind, const QString &value);
+// Adds each value to its table unless it is empty or already there, in one transaction; false
+// when storage refused (already reported).
+bool recordTransport(const QString &truck, const QString &driver, const QString &registration);
 // The recorded values, in alphabetical order.
 QStringList recordedTransportValues(Transport kind);
 

@@ -11,6 +11,7 @@ constexpr int connectionSlots = 21;
 std::array<sqlite3 *, connectionSlots> connections{};
 // Connections whose transaction could not begin: their statements are refused until it ends.
 std::array<bool, connectionSlots> refusing{};
+qint64 openings = 0;
 StatementErrorHandler errorHandler;
 
 sqlite3 *handle(Db::Connection connection)
@@ -183,6 +184,7 @@ const QList<IndexDefinition> &programIndexes()
 QString openDatabases(const QString &dataFolder, int busyTimeoutMs)
 {
     closeDatabases();
+    ++openings;
     const QString folderName = QFileInfo(dataFolder).fileName();
     for (const DatabaseFile &file : databaseFiles()) {
         const QString fileName = QString::fromLatin1(file.baseName) + QStringLiteral(".db");
@@ -327,6 +329,14 @@ std::optional<bool> readHasRow(Db::Connection connection, const char *sql, SqlVa
     if (!query.ok())
         return std::nullopt;
     return found;
+}
+
+std::optional<FileStamp> fileStamp(Db::Connection connection)
+{
+    const std::optional<qint64> others = readInteger(connection, "PRAGMA data_version");
+    if (!others)
+        return std::nullopt;
+    return FileStamp{openings, *others, sqlite3_total_changes64(handle(connection))};
 }
 
 Transaction::Transaction(Db::Connection connection)

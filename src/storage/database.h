@@ -109,6 +109,17 @@ bool queryHasRow(Db::Connection connection, const char *sql, SqlValues values = 
 std::optional<qint64> readInteger(Db::Connection connection, const char *sql, SqlValues values = {});
 std::optional<bool> readHasRow(Db::Connection connection, const char *sql, SqlValues values = {});
 
+// Tells whether a file changed since it was last looked at, by this program or another: cached
+// copies of a table compare stamps instead of reading the table again.
+struct FileStamp {
+    qint64 opening = -1; // which opening of the files: a reopened folder may be another one
+    qint64 others = -1; // PRAGMA data_version: commits of other connections
+    qint64 ours = -1; // changes made through this program's connection
+    bool operator==(const FileStamp &) const = default;
+};
+// Nothing when the file could not be read (already reported).
+std::optional<FileStamp> fileStamp(Db::Connection connection);
+
 // What a read looking for one record found: the record, nothing, or a failure (already reported).
 template <typename T> class Lookup {
 public:

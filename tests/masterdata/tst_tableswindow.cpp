@@ -83,14 +83,14 @@ void TestTablesWindow::reopeningShowsProductsAndKeepsContent()
     QCOMPARE(left.size(), 1);
     window.showMinimized();
 
-    // Stored meanwhile: the list that already holds lines is left as it is.
+    // Stored meanwhile, by a reception for instance: listed when the window is shown again.
     exec(Db::prod, "insert into fprod (Codeprod,Prod) values (2,'B')");
     window.openOn(TablesWindow::Suppliers);
 
     QCOMPARE(window.tabs->currentIndex(), int(TablesWindow::Products));
     QVERIFY(!(window.windowState() & Qt::WindowMinimized));
     QCOMPARE(window.clientPage->nameEdit->text(), QStringLiteral("DUPONT"));
-    QCOMPARE(window.productPage->productsList->topLevelItemCount(), 1);
+    QCOMPARE(window.productPage->productsList->topLevelItemCount(), 2);
     QCOMPARE(left.size(), 1);
 }
 

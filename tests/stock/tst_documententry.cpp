@@ -1,8 +1,8 @@
 #include "common/returnkeys.h"
 #include "common/widgets.h"
+#include "documents/documententry.h"
+#include "invoicing/invoicepage.h"
 #include "stock/deliverypage.h"
-#include "stock/documententry.h"
-#include "stock/invoicepage.h"
 #include "stock/receptionpage.h"
 #include "stock/regularisationpage.h"
 #include "testsupport.h"
@@ -69,7 +69,7 @@ public:
         resize(600, 320);
     }
 
-    StockValues values;
+    CurrentValues values;
     DocumentFields fields;
     ReturnKeys keys;
     DocumentEntry *entry;
@@ -133,7 +133,7 @@ struct PageFields {
     QTreeWidget *selection;
 };
 
-PageFields buildPage(Page kind, StockValues &values)
+PageFields buildPage(Page kind, CurrentValues &values)
 {
     switch (kind) {
     case Page::Reception: {
@@ -214,7 +214,7 @@ void TestDocumentEntry::partnersOfferedAsTyped()
     TestDatabase db;
     insertPartners(Db::four, "insert into ffour (Codefour,four) values (?,?)");
     insertPartners(Db::client, "insert into fclient (Codeclient,client) values (?,?)");
-    StockValues values;
+    CurrentValues values;
     const PageFields fields = buildPage(page, values);
     std::unique_ptr<QWidget> owner(fields.page);
 
@@ -245,7 +245,7 @@ void TestDocumentEntry::familiesAndReferencesOfferedOnce()
     insertProduct("3", "OPTIQUE", "OR-1", "LOUPE");
     insertProduct("4", "PEINTURE", "PX", "ROULEAU");
     insertProduct("5", "OUTILS", "OR-2", "TENAILLE");
-    StockValues values;
+    CurrentValues values;
     DeliveryPage page(values);
 
     QTest::keyClicks(family ? page.familyEdit : page.referenceEdit, QStringLiteral("o"));
@@ -258,7 +258,7 @@ void TestDocumentEntry::emptyFieldOffersNothing()
 {
     TestDatabase db;
     insertProduct("1", "OUTILS", "R", "MARTEAU");
-    StockValues values;
+    CurrentValues values;
     values.lookupMode = QStringLiteral("CLIENT");
     DeliveryPage page(values);
     QTest::keyClicks(page.designationEdit, QStringLiteral("m"));
@@ -276,7 +276,7 @@ void TestDocumentEntry::focusRefillsTheList()
     TestDatabase db;
     insertProduct("1", "OUTILS", "R", "MARTEAU");
     exec(Db::client, "insert into fclient (Codeclient,client) values (1,'MARTIN')");
-    StockValues values;
+    CurrentValues values;
     DeliveryPage page(values);
     page.clientEdit->setText(QStringLiteral("MAR"));
     page.designationEdit->setText(QStringLiteral("MAR"));
@@ -326,7 +326,7 @@ void TestDocumentEntry::choosingAProduct()
     TestDatabase db;
     insertProduct("11", "OUTILS", "A1", "MARTEAU", "pce", "100");
     insertProduct("12", "QUINC", "vx-8", stored, "bte", wholesalePrice);
-    StockValues values;
+    CurrentValues values;
     const PageFields fields = buildPage(page, values);
     std::unique_ptr<QWidget> owner(fields.page);
     showActive(fields.page);
@@ -353,7 +353,7 @@ void TestDocumentEntry::choosingFamilyThenReference()
 {
     TestDatabase db;
     insertProduct("1", "OUTILS", "R-1", "MARTEAU");
-    StockValues values;
+    CurrentValues values;
     values.productCode = QStringLiteral("99");
     DeliveryPage page(values);
     showActive(&page);
@@ -386,7 +386,7 @@ void TestDocumentEntry::choosingAPartner()
     TestDatabase db;
     insertPartners(Db::four, "insert into ffour (Codefour,four) values (?,?)");
     insertPartners(Db::client, "insert into fclient (Codeclient,client) values (?,?)");
-    StockValues values;
+    CurrentValues values;
     const PageFields fields = buildPage(page, values);
     std::unique_ptr<QWidget> owner(fields.page);
     showActive(fields.page);
@@ -407,7 +407,7 @@ void TestDocumentEntry::choosingAClientShowsDetailsOnInvoices()
     exec(Db::client,
         "insert into fclient (Codeclient,client,Ad,Tel,Rc,Mf,Art,Nis,Si) values "
         "(7,'SARL NOUR','12 rue X','021','RC9','MF9','ART9','NIS9','5000')");
-    StockValues values;
+    CurrentValues values;
     InvoicePage page(InvoiceKind::Proforma, values);
     showActive(&page);
 
@@ -520,7 +520,7 @@ void TestDocumentEntry::choosingALine()
     QFETCH(QStringList, shown);
     TestDatabase db;
     insertProduct("7", "QUINC", "R7", "VIS");
-    StockValues values;
+    CurrentValues values;
     QStringList texts;
     if (page == Page::Delivery) {
         DeliveryPage delivery(values);

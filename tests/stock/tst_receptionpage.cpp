@@ -19,7 +19,7 @@ namespace {
 
 struct Tab {
     TestDatabase db;
-    StockValues values;
+    CurrentValues values;
     std::unique_ptr<ReceptionPage> page;
     ReturnKeys keys;
 
@@ -184,6 +184,9 @@ void TestReceptionPage::choosingALineShowsItsFigures()
     // 12.00 before, 2.00 received now.
     QCOMPARE(page.stockLabel->text(), QStringLiteral("14.00"));
     QCOMPARE(page.purchasePriceLabel->text(), QStringLiteral("8.20"));
+    // A screen reader reads the figures themselves, as they change.
+    QCOMPARE(accessibleName(page.stockLabel), QStringLiteral("14.00"));
+    QCOMPARE(accessibleName(page.purchasePriceLabel), QStringLiteral("8.20"));
 
     // Without a product the figures go blank.
     QTest::mouseClick(page.newReceptionButton, Qt::LeftButton);

@@ -1,6 +1,6 @@
 #include "common/conversions.h"
 #include "common/returnkeys.h"
-#include "stock/numberlists.h"
+#include "documents/numberlists.h"
 #include "stock/receptionpage.h"
 #include "testsupport.h"
 
@@ -26,7 +26,7 @@ const QString badNumber = QStringLiteral(
 // The reception tab on a fresh Data folder, shown so that the focus moves as for a user.
 struct Tab {
     TestDatabase db;
-    StockValues values;
+    CurrentValues values;
     std::unique_ptr<ReceptionPage> page;
     ReturnKeys keys;
 
@@ -208,8 +208,8 @@ void TestReceptions::layoutShowsEveryControl()
     QVERIFY(page.totalTtcEdit->isReadOnly());
     QVERIFY(!page.costsEdit->isReadOnly());
     QVERIFY(!page.discountEdit->isReadOnly());
-    QCOMPARE(page.stockLabel->accessibleName(), QStringLiteral("Stock disponible"));
-    QCOMPARE(page.purchasePriceLabel->accessibleName(), QStringLiteral(" P. M. P."));
+    QCOMPARE(valueByCaption(&page, QStringLiteral("Stock disponible")), page.stockLabel);
+    QCOMPARE(valueByCaption(&page, QStringLiteral(" P. M. P.")), page.purchasePriceLabel);
     QCOMPARE(page.truckEdit->accessibleName(), QStringLiteral("Camion"));
     QCOMPARE(page.balanceEdit->accessibleName(), QStringLiteral("Nouveau solde"));
     QCOMPARE(page.balanceEdit->alignment(), Qt::AlignCenter);
@@ -303,11 +303,21 @@ void TestReceptions::lineChecksInOrder_data()
                                      << "2"
                                      << "1.5.0"
                                      << "Erreur|Prix unitaire incorrect !";
-    QTest::newRow("amount beyond 64 bits") << "1" << today << "S"
-                                           << "P"
-                                           << "99999999999"
-                                           << "99999999999"
-                                           << "Erreur|Prix unitaire incorrect !";
+    QTest::newRow("amount beyond what a line may hold") << "1" << today << "S"
+                                                        << "P"
+                                                        << "999999999"
+                                                        << "999999999"
+                                                        << "Erreur|Prix unitaire incorrect !";
+    QTest::newRow("quantity beyond the bound") << "1" << today << "S"
+                                               << "P"
+                                               << "1000000000"
+                                               << "2"
+                                               << "Erreur|Quantité incorrecte !";
+    QTest::newRow("price beyond the bound") << "1" << today << "S"
+                                            << "P"
+                                            << "2"
+                                            << "99999999999"
+                                            << "Erreur|Prix unitaire incorrect !";
 }
 
 void TestReceptions::lineChecksInOrder()

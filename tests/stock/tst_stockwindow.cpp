@@ -1,8 +1,8 @@
 #include "common/conversions.h"
 #include "common/screenfonts.h"
+#include "documents/numberlists.h"
+#include "invoicing/invoicepage.h"
 #include "stock/deliverypage.h"
-#include "stock/invoicepage.h"
-#include "stock/numberlists.h"
 #include "stock/receptionpage.h"
 #include "stock/regularisationpage.h"
 #include "stock/stockcardpage.h"
@@ -312,15 +312,15 @@ void TestStockWindow::nextNumbers()
         else
             exec(Db::brs, "insert into fbrS (Numdoc) values (?)", {n});
     }
-    const QString given = table == QLatin1String("fbr") ? nextReceptionNumber()
-        : table == QLatin1String("fbl")                 ? nextDeliveryNumber()
-                                                        : nextRegularisationNumber();
-    QCOMPARE(given, next);
+    const auto nextNumber = [&table] {
+        const std::optional<qint64> number = table == QLatin1String("fbr") ? nextReceptionNumber()
+            : table == QLatin1String("fbl")                                ? nextDeliveryNumber()
+                                                                           : nextRegularisationNumber();
+        return number ? QString::number(*number) : QString();
+    };
+    QCOMPARE(nextNumber(), next);
     // Nothing is written: asking twice gives the same number.
-    QCOMPARE(table == QLatin1String("fbr")  ? nextReceptionNumber()
-            : table == QLatin1String("fbl") ? nextDeliveryNumber()
-                                            : nextRegularisationNumber(),
-        next);
+    QCOMPARE(nextNumber(), next);
 }
 
 void TestStockWindow::newDocumentClearsTheTab_data()

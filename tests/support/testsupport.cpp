@@ -3,6 +3,7 @@
 #include "datafolder.h"
 
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -148,6 +149,23 @@ QList<QStringList> readRows(Db::Connection connection, const char *sql, SqlValue
         rows << row;
     }
     return rows;
+}
+
+QLabel *valueByCaption(const QWidget *window, const QString &caption)
+{
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->text() == caption && qobject_cast<QLabel *>(label->buddy()))
+            return static_cast<QLabel *>(label->buddy());
+        if (label->accessibleDescription() == caption)
+            return label;
+    }
+    return nullptr;
+}
+
+QString accessibleName(QWidget *widget)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
 }
 
 QStringList unlabelledFields(const QWidget *window)

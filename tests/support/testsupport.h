@@ -98,7 +98,14 @@ void exec(Db::Connection connection, const char *sql, SqlValues values = {});
 // Every row of a query, each column as text.
 QList<QStringList> readRows(Db::Connection connection, const char *sql, SqlValues values = {});
 
+class QLabel;
 class QWidget;
+// The label showing a value (a total, a stock) that a person finds by its caption: a caption
+// label naming it as buddy, or the title of its group; nullptr when there is none.
+QLabel *valueByCaption(const QWidget *window, const QString &caption);
+// What a screen reader reads as a widget's name.
+QString accessibleName(QWidget *widget);
+
 // The input fields of a window that a person (or a screen reader) could not find by a caption:
 // neither a label naming them as buddy nor an accessible name. Their object names are returned.
 QStringList unlabelledFields(const QWidget *window);

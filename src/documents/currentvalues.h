@@ -4,7 +4,7 @@
 
 // The stock-movement window's current values, shared by its tabs and the operations they run.
 // Every operation first copies the fields of its own tab here, so only the tab in use matters.
-struct StockValues {
+struct CurrentValues {
     QString documentNumber;
     QString dateText;
     QString partnerCode;

@@ -1,4 +1,4 @@
-#include "stock/numberlists.h"
+#include "documents/numberlists.h"
 
 #include "common/conversions.h"
 #include "storage/columns.h"
@@ -53,22 +53,16 @@ void fillNumberRange(QComboBox *box, Db::Connection connection, const NumberStat
     showNoEntry(box);
 }
 
-// Column `column` of each row, skipping a value equal to the one added just before (the rows
-// come in that column's order).
-void fillDistinct(QComboBox *box, Db::Connection connection, const char *statement, int column)
+// Column 0 of each row: the distinct values, in order.
+void fillDistinct(QComboBox *box, Db::Connection connection, const char *statement)
 {
     if (box->count() > 0)
         return;
+    QStringList values;
     Query rows = runQuery(connection, statement);
-    QString previous;
-    bool first = true;
-    while (rows.next()) {
-        const QString value = rows.text(column);
-        if (first || value != previous)
-            box->addItem(value);
-        previous = value;
-        first = false;
-    }
+    while (rows.next())
+        values << rows.text(0);
+    box->addItems(values);
     showNoEntry(box);
 }
 
@@ -90,30 +84,48 @@ void fillDeliveryNumbers(QComboBox *box)
 
 void fillRegularisationNumbers(QComboBox *box)
 {
-    fillDistinct(box, Db::brs, "SELECT * FROM fbrS order by numdoc", fbrs::Numdoc);
+    fillDistinct(box, Db::brs, "SELECT DISTINCT numdoc FROM fbrS order by numdoc");
 }
 
 void fillFamilyFilter(QComboBox *box)
 {
-    fillDistinct(box, Db::prod, "select * from fprod order by fam", fprod::fam);
+    fillDistinct(box, Db::prod, "select DISTINCT fam from fprod order by fam");
 }
 
-QString nextDocumentNumber(Db::Connection connection, const char *maxStatement)
+std::optional<qint64> nextDocumentNumber(Db::Connection connection, const char *maxStatement)
 {
-    return QString::number(firstInteger(connection, maxStatement) + 1);
+    Query query = runQuery(connection, maxStatement);
+    const qint64 highest = query.next() ? toInteger(query.text(0)) : 0;
+    if (!query.ok())
+        return std::nullopt;
+    return highest + 1;
 }
 
-QString nextReceptionNumber()
+std::optional<qint64> nextReceptionNumber()
 {
     return nextDocumentNumber(Db::br, "SELECT max(numdoc) FROM fbr");
 }
 
-QString nextDeliveryNumber()
+std::optional<qint64> nextDeliveryNumber()
 {
     return nextDocumentNumber(Db::bl, "SELECT max(numdoc) FROM fbl");
 }
 
-QString nextRegularisationNumber()
+std::optional<qint64> nextRegularisationNumber()
 {
     return nextDocumentNumber(Db::brs, "SELECT max(numdoc) FROM fbrS");
+}
+
+void listNewNumber(QComboBox *box, qint64 number)
+{
+    const QString last = box->count() > 0 ? box->itemText(box->count() - 1) : QString();
+    if (toInteger(last) < number)
+        box->addItem(QString::number(number));
+}
+
+void unlistNumber(QComboBox *box, qint64 number)
+{
+    const int index = box->findText(QString::number(number));
+    if (index >= 0)
+        box->removeItem(index);
 }

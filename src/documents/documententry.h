@@ -1,6 +1,9 @@
 #pragma once
 
-#include "stock/stockvalues.h"
+#include "documents/currentvalues.h"
+#include "masterdata/catalogue.h"
+#include "masterdata/partners.h"
+#include "masterdata/products.h"
 
 #include <QList>
 #include <QObject>
@@ -27,10 +30,8 @@ class ReturnKeys;
 // partner and product fields, choosing in the selection list, the Return chain ending in the
 // tab's add-line operation, choosing a line of the lines list and the payment-mode options.
 // A page fills a DocumentFields with its own widgets, leaves absent ones nullptr, and builds
-// one DocumentEntry on it; the entry reads and writes the window's StockValues. Every tab has
+// one DocumentEntry on it; the entry reads and writes the window's CurrentValues. Every tab has
 // the family, reference, designation and quantity fields and the selection list.
-
-enum class PartnerKind { None, Supplier, Client };
 
 // Texts the payment-mode options write, in the order of DocumentFields::paymentOptions.
 inline const QStringList paymentModeTexts{
@@ -53,9 +54,9 @@ struct DocumentFields {
     // "Date:": each change is copied to the current date text.
     QDateEdit *dateEdit = nullptr;
 
-    // "Fournisseur:" (Supplier) or "Client:" (Client); nullptr and None on the BRS tab.
+    // "Fournisseur:" (Supplier) or "Client:" (Client); nullptr on the BRS tab.
     QLineEdit *partnerEdit = nullptr;
-    PartnerKind partner = PartnerKind::None;
+    PartnerKind partner = PartnerKind::Client;
     // Invoice tabs: filled from fclient when a client is chosen in the selection list.
     QLineEdit *addressEdit = nullptr;
     QLineEdit *rcEdit = nullptr;
@@ -99,7 +100,7 @@ struct DocumentFields {
 class DocumentEntry : public QObject {
 public:
     // Connects the type-ahead, the lists, the options, the number box and the date field.
-    DocumentEntry(const DocumentFields &fields, StockValues &values, QObject *parent = nullptr);
+    DocumentEntry(const DocumentFields &fields, CurrentValues &values, QObject *parent = nullptr);
 
     // The Return chain: partner -> designation; family -> reference -> designation -> unit ->
     // quantity -> unit price -> addLine (BRS: designation -> entry -> exit -> observations ->
@@ -126,17 +127,17 @@ protected:
 
 private:
     bool isRegularisation() const { return m_fields.observationsEdit != nullptr; }
-    void offerPartners(const QString &typed);
-    void offerColumn(const char *statement, int column, const QString &typed);
-    void offerProducts(const QString &typed);
+    void offerRows(const std::optional<QList<Proposal>> &rows, const QString &mode);
+    void offerTexts(const std::optional<QStringList> &texts, const QString &mode);
     void addSelectionRow(const QString &code, const QString &text);
+    void showProduct(const Product &product, bool capitals);
     void choosePartner(const QString &code, const QString &name);
     void chooseProduct(const QString &code, const QString &designation);
     void showClientDetails(const QString &name);
     void goTo(QWidget *field);
 
     DocumentFields m_fields;
-    StockValues &m_values;
+    CurrentValues &m_values;
     // Guarded: a field may lose the focus while the window's widgets are being destroyed.
     QPointer<QTreeWidget> m_selectionList;
 };

@@ -1,12 +1,9 @@
-#include "stock/documententry.h"
-
-#include "stock/tablayout.h"
+#include "documents/documententry.h"
 
 #include "common/conversions.h"
+#include "common/forms.h"
 #include "common/returnkeys.h"
 #include "common/widgets.h"
-#include "storage/columns.h"
-#include "storage/database.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -49,7 +46,7 @@ void setUnitText(QWidget *unitEdit, const QString &text)
         edit->setText(text);
 }
 
-DocumentEntry::DocumentEntry(const DocumentFields &fields, StockValues &values, QObject *parent)
+DocumentEntry::DocumentEntry(const DocumentFields &fields, CurrentValues &values, QObject *parent)
     : QObject(parent)
     , m_fields(fields)
     , m_values(values)
@@ -139,59 +136,38 @@ void DocumentEntry::offerMatches(QLineEdit *field)
     const QString typed = field->text().toUpper();
     if (typed.isEmpty() || !m_selectionList)
         return;
-    m_selectionList->clear();
     if (field == m_fields.partnerEdit) {
-        offerPartners(typed);
+        offerRows(proposePartnerNames(m_fields.partner, typed),
+            m_fields.partner == PartnerKind::Supplier ? LookupMode::supplier : LookupMode::client);
     } else if (field == m_fields.familyEdit) {
-        offerColumn("select * from fprod order by FAM", fprod::fam, typed);
-        m_values.lookupMode = LookupMode::family;
+        offerTexts(proposeFamilies(typed), LookupMode::family);
     } else if (field == m_fields.referenceEdit) {
-        offerColumn("select * from fprod order by ref", fprod::ref, typed);
-        m_values.lookupMode = LookupMode::reference;
+        offerTexts(proposeReferences(typed), LookupMode::reference);
     } else if (field == m_fields.designationEdit) {
-        offerProducts(typed);
+        offerRows(proposeDesignations(typed), LookupMode::product);
     }
 }
 
-void DocumentEntry::offerPartners(const QString &typed)
+// A list that could not be read is left as it was: the failure has been reported.
+void DocumentEntry::offerRows(const std::optional<QList<Proposal>> &rows, const QString &mode)
 {
-    const bool suppliers = m_fields.partner == PartnerKind::Supplier;
-    Query rows = suppliers ? runQuery(Db::four, "select * from ffour order by four")
-                           : runQuery(Db::client, "select * from fclient order by client");
-    while (rows.next()) {
-        const QString name = rows.text(fpartner::Name).toUpper();
-        if (name.left(typed.size()) == typed)
-            addSelectionRow(rows.text(fpartner::Code), name);
-    }
-    m_values.lookupMode = suppliers ? LookupMode::supplier : LookupMode::client;
+    if (!rows)
+        return;
+    m_selectionList->clear();
+    for (const Proposal &row : *rows)
+        addSelectionRow(QString::number(row.code), row.text);
+    m_values.lookupMode = mode;
 }
 
-// Families and references are compared as stored; the rows come in that column's order, so
-// skipping the value offered just before offers each one once.
-void DocumentEntry::offerColumn(const char *statement, int column, const QString &typed)
+// Families and references come with no code.
+void DocumentEntry::offerTexts(const std::optional<QStringList> &texts, const QString &mode)
 {
-    Query rows = runQuery(Db::prod, statement);
-    QString previous;
-    bool first = true;
-    while (rows.next()) {
-        const QString value = rows.text(column);
-        if (value.left(typed.size()) == typed && (first || value != previous)) {
-            addSelectionRow(QString(), value);
-            previous = value;
-            first = false;
-        }
-    }
-}
-
-void DocumentEntry::offerProducts(const QString &typed)
-{
-    Query rows = runQuery(Db::prod, "select * from fprod order by prod");
-    while (rows.next()) {
-        const QString designation = rows.text(fprod::Prod).toUpper();
-        if (designation.left(typed.size()) == typed)
-            addSelectionRow(rows.text(fprod::Codeprod), designation);
-    }
-    m_values.lookupMode = LookupMode::product;
+    if (!texts)
+        return;
+    m_selectionList->clear();
+    for (const QString &text : *texts)
+        addSelectionRow(QString(), text);
+    m_values.lookupMode = mode;
 }
 
 void DocumentEntry::addSelectionRow(const QString &code, const QString &text)
@@ -244,18 +220,18 @@ void DocumentEntry::choosePartner(const QString &code, const QString &name)
 
 void DocumentEntry::showClientDetails(const QString &name)
 {
-    Query client = runQuery(Db::client, "SELECT * FROM fClient where Client=?", {name});
-    if (!client.next())
+    const Lookup<Partner> client = findPartnerByName(PartnerKind::Client, name);
+    if (!client.isFound())
         return;
-    m_values.partnerCode = client.text(fpartner::Code);
-    m_values.partnerName = client.text(fpartner::Name);
-    m_values.partnerAddress = client.text(fpartner::Ad);
-    m_values.partnerTelephone = client.text(fpartner::Tel);
-    m_values.partnerRc = client.text(fpartner::Rc);
-    m_values.partnerMf = client.text(fpartner::Mf);
-    m_values.partnerArticle = client.text(fpartner::Art);
-    m_values.partnerNis = client.text(fpartner::Nis);
-    m_values.partnerInitialBalance = client.text(fpartner::Si);
+    m_values.partnerCode = QString::number(client->code);
+    m_values.partnerName = client->name;
+    m_values.partnerAddress = client->address;
+    m_values.partnerTelephone = client->telephone;
+    m_values.partnerRc = client->rc;
+    m_values.partnerMf = client->mf;
+    m_values.partnerArticle = client->article;
+    m_values.partnerNis = client->nis;
+    m_values.partnerInitialBalance = QString::number(client->initialBalance);
     setText(m_fields.addressEdit, m_values.partnerAddress);
     setText(m_fields.rcEdit, m_values.partnerRc);
     setText(m_fields.mfEdit, m_values.partnerMf);
@@ -269,20 +245,12 @@ void DocumentEntry::chooseProduct(const QString &code, const QString &designatio
     if (!m_fields.oneColumnSelection)
         m_values.productCode = code;
     m_fields.designationEdit->setText(designation);
-    Query product = m_fields.oneColumnSelection
-        ? runQuery(Db::prod, "select * from fprod where prod=?", {designation})
-        : runQuery(Db::prod, "select * from fprod where codeprod=?", {m_values.productCode});
-    if (product.next()) {
-        m_values.family = product.text(fprod::fam);
-        m_values.reference = product.text(fprod::ref).toUpper();
-        m_fields.familyEdit->setText(m_values.family);
-        m_fields.referenceEdit->setText(m_values.reference);
-        if (m_fields.unitEdit) {
-            m_values.unit = product.text(fprod::Um).toUpper();
-            setUnitText(m_fields.unitEdit, m_values.unit);
-        }
+    const Lookup<Product> product = m_fields.oneColumnSelection ? ::findProductByDesignation(designation)
+                                                                : findProductByCode(toInteger(m_values.productCode));
+    if (product.isFound()) {
+        showProduct(product.value(), true);
         if (m_fields.unitPriceEdit) {
-            m_values.unitPrice = product.text(fprod::Pvg);
+            m_values.unitPrice = QString::number(product->wholesalePrice);
             m_fields.unitPriceEdit->setText(insertDecimalPoint(m_values.unitPrice));
         }
     }
@@ -290,20 +258,26 @@ void DocumentEntry::chooseProduct(const QString &code, const QString &designatio
     goTo(m_fields.quantityEdit);
 }
 
-void DocumentEntry::findProductByDesignation()
+// Family, reference and unit of a product into the current values and the fields; a chosen
+// proposal shows reference and unit in capitals, as the proposals are.
+void DocumentEntry::showProduct(const Product &product, bool capitals)
 {
-    m_values.designation = m_fields.designationEdit->text();
-    Query product = runQuery(Db::prod, "SELECT * from fprod where prod=?", {m_values.designation});
-    if (!product.next())
-        return;
-    m_values.family = product.text(fprod::fam);
-    m_values.reference = product.text(fprod::ref);
+    m_values.family = product.family;
+    m_values.reference = capitals ? product.reference.toUpper() : product.reference;
     m_fields.familyEdit->setText(m_values.family);
     m_fields.referenceEdit->setText(m_values.reference);
     if (m_fields.unitEdit) {
-        m_values.unit = product.text(fprod::Um);
+        m_values.unit = capitals ? product.unit.toUpper() : product.unit;
         setUnitText(m_fields.unitEdit, m_values.unit);
     }
+}
+
+void DocumentEntry::findProductByDesignation()
+{
+    m_values.designation = m_fields.designationEdit->text();
+    const Lookup<Product> product = ::findProductByDesignation(m_values.designation);
+    if (product.isFound())
+        showProduct(product.value(), false);
 }
 
 void DocumentEntry::chooseLine(QTreeWidgetItem *row)
@@ -325,12 +299,12 @@ void DocumentEntry::chooseLine(QTreeWidgetItem *row)
         m_values.unitPrice = column(4);
         m_values.amount = column(5);
     }
-    Query product = runQuery(Db::prod, "SELECT * FROM fprod where codeprod=?", {m_values.productCode});
-    if (!product.next())
+    const Lookup<Product> product = findProductByCode(toInteger(m_values.productCode));
+    if (!product.isFound())
         return;
-    m_values.family = product.text(fprod::fam);
-    m_values.reference = product.text(fprod::ref);
-    m_values.designation = product.text(fprod::Prod);
+    m_values.family = product->family;
+    m_values.reference = product->reference;
+    m_values.designation = product->designation;
     m_fields.familyEdit->setText(m_values.family);
     m_fields.referenceEdit->setText(m_values.reference);
     m_fields.designationEdit->setText(m_values.designation);

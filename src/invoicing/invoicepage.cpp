@@ -1,9 +1,10 @@
-#include "stock/invoicepage.h"
-#include "stock/tablayout.h"
+#include "invoicing/invoicepage.h"
 
+#include "common/forms.h"
 #include "common/returnkeys.h"
 #include "common/screenfonts.h"
 #include "common/widgets.h"
+#include "documents/tablayout.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -33,7 +34,7 @@ void showAsValue(QWidget *widget)
 
 } // namespace
 
-InvoicePage::InvoicePage(InvoiceKind kind, StockValues &values, QWidget *parent)
+InvoicePage::InvoicePage(InvoiceKind kind, CurrentValues &values, QWidget *parent)
     : QWidget(parent)
     , m_kind(kind)
     , m_values(values)
@@ -148,7 +149,7 @@ void InvoicePage::buildEntryLine()
     const QList<QPushButton *> buttons = addButtonRow(this,
         {QStringLiteral("Imprimer"), QStringLiteral("Annuler la facture"), QStringLiteral("Supprimer"),
             QStringLiteral("Nouvelle facture"), QStringLiteral("Valider")},
-        {left, buttonTop});
+        {left, buttonTop}, buttonHeight);
     printButton = buttons[0];
     cancelInvoiceButton = buttons[1];
     deleteButton = buttons[2];
@@ -201,11 +202,11 @@ void InvoicePage::buildTotals()
     const auto total = [this](int row, const QString &caption) {
         const int top = totalsTop + row * totalsStep;
         const QRect valueGeometry(rightBlockLeft + captionWidth, top, valueWidth, rowHeight);
-        QLabel *value = addValueLabel(this, caption, valueGeometry, shownValueBackground);
+        QLabel *value = addValueLabel(
+            this, caption, {rightBlockLeft, top, captionWidth, rowHeight}, valueGeometry, shownValueBackground);
         value->setFont(screenFont(ScreenFont::Arial9));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QLabel *label = placeWithCaption(value, caption, {rightBlockLeft, top, captionWidth, rowHeight}, valueGeometry);
-        label->setFont(screenFont(ScreenFont::Arial9));
+        captionOf(value)->setFont(screenFont(ScreenFont::Arial9));
         return value;
     };
     totalHtLabel = total(0, QStringLiteral("Total HT:"));

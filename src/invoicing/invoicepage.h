@@ -1,7 +1,7 @@
 #pragma once
 
-#include "stock/documententry.h"
-#include "stock/stockvalues.h"
+#include "documents/currentvalues.h"
+#include "documents/documententry.h"
 
 #include <QWidget>
 
@@ -20,7 +20,7 @@ enum class InvoiceKind { Sales, Proforma };
 
 class InvoicePage : public QWidget {
 public:
-    InvoicePage(InvoiceKind kind, StockValues &values, QWidget *parent = nullptr);
+    InvoicePage(InvoiceKind kind, CurrentValues &values, QWidget *parent = nullptr);
 
     void registerReturnKeys(ReturnKeys &keys);
     InvoiceKind kind() const { return m_kind; }
@@ -80,5 +80,5 @@ private:
     void buildTotals();
 
     InvoiceKind m_kind;
-    StockValues &m_values;
+    CurrentValues &m_values;
 };

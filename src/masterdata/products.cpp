@@ -1,0 +1,132 @@
+#include "masterdata/products.h"
+
+#include "storage/columns.h"
+
+namespace {
+
+Product productOf(const Query &row)
+{
+    Product p;
+    p.code = row.integer(fprod::Codeprod);
+    p.family = row.text(fprod::fam);
+    p.reference = row.text(fprod::ref);
+    p.designation = row.text(fprod::Prod);
+    p.unit = row.text(fprod::Um);
+    p.initialQuantity = row.integer(fprod::Qi);
+    p.purchasePrice = row.integer(fprod::Pa);
+    p.retailPrice = row.integer(fprod::Pvd);
+    p.wholesalePrice = row.integer(fprod::Pvg);
+    p.supplierCode = row.integer(fprod::codefour);
+    return p;
+}
+
+Lookup<Product> findOne(const char *sql, SqlValues values)
+{
+    Query row = runQuery(Db::prod, sql, values);
+    if (row.next())
+        return Lookup<Product>::found(productOf(row));
+    return row.ok() ? Lookup<Product>::missing() : Lookup<Product>::failed();
+}
+
+// Inside a transaction on prod: the new product under the next free code. Its supplier is
+// recorded when known (products created by a reception).
+std::optional<qint64> insertUnderNextCode(const Product &p)
+{
+    const std::optional<qint64> code = nextProductCode();
+    if (!code)
+        return std::nullopt;
+    const SqlValue supplier = p.supplierCode > 0 ? SqlValue(p.supplierCode) : SqlValue(QString());
+    const bool inserted = runUpdate(Db::prod,
+        "insert into fprod (Codeprod,fam,ref,Prod,Um,Qi,Pa,Pvd,Pvg,codefour) values (?,?,?,?,?,?,?,?,?,?)",
+        {*code, p.family, p.reference, p.designation, p.unit, p.initialQuantity, p.purchasePrice, p.retailPrice,
+            p.wholesalePrice, supplier});
+    if (!inserted)
+        return std::nullopt;
+    return code;
+}
+
+} // namespace
+
+Lookup<Product> findProductByCode(qint64 code)
+{
+    return findOne("select * from fprod where codeprod=?", {code});
+}
+
+Lookup<Product> findProductByDesignation(const QString &designation)
+{
+    return findOne("SELECT * from fprod where prod=?", {designation});
+}
+
+Lookup<Product> findProductByNames(const QString &family, const QString &reference, const QString &designation)
+{
+    return findOne("SELECT * FROM fprod where fam=? and ref=? and prod=?", {family, reference, designation});
+}
+
+std::optional<bool> isDesignationTaken(const QString &designation, qint64 code)
+{
+    return readHasRow(Db::prod, "SELECT Codeprod FROM fprod where prod=? and codeprod<>?", {designation, code});
+}
+
+std::optional<qint64> nextProductCode()
+{
+    const std::optional<qint64> highest = readInteger(Db::prod, "SELECT max(codeprod) FROM fprod");
+    if (!highest)
+        return std::nullopt;
+    const qint64 next = *highest + 1;
+    return next == codes::settlementProduct ? next + 1 : next;
+}
+
+std::optional<qint64> insertProduct(const Product &product)
+{
+    Transaction transaction(Db::prod);
+    const std::optional<qint64> code = transaction.ok() ? insertUnderNextCode(product) : std::nullopt;
+    if (!code || !transaction.commit())
+        return std::nullopt;
+    return code;
+}
+
+bool storeProduct(const Product &p)
+{
+    Transaction transaction(Db::prod);
+    if (!transaction.ok())
+        return false;
+    const std::optional<bool> stored = readHasRow(Db::prod, "SELECT 1 FROM fprod where codeprod=?", {p.code});
+    if (!stored)
+        return false;
+    const bool written = *stored
+        ? runUpdate(Db::prod, "update fprod set fam=?, ref=?, prod=?, um=?, qi=?, pa=?, pvd=?, pvg=? where codeprod=?",
+            {p.family, p.reference, p.designation, p.unit, p.initialQuantity, p.purchasePrice, p.retailPrice,
+                p.wholesalePrice, p.code})
+        : runUpdate(Db::prod, "insert into fprod (Codeprod,fam,ref,Prod,Um,Qi,Pa,Pvd,Pvg) values (?,?,?,?,?,?,?,?,?)",
+            {p.code, p.family, p.reference, p.designation, p.unit, p.initialQuantity, p.purchasePrice, p.retailPrice,
+                p.wholesalePrice});
+    return written && transaction.commit();
+}
+
+bool deleteProduct(qint64 code)
+{
+    return runUpdate(Db::prod, "Delete from fprod where codeprod=?", {code});
+}
+
+std::optional<qint64> findOrCreateProduct(const Product &created)
+{
+    const auto find = [&created] { return findProductByNames(created.family, created.reference, created.designation); };
+    Lookup<Product> found = find();
+    if (found.isFailed())
+        return std::nullopt;
+    if (found.isFound())
+        return found->code;
+    // Looked up again once the file is ours, so two creations cannot give two codes.
+    Transaction transaction(Db::prod);
+    if (!transaction.ok())
+        return std::nullopt;
+    found = find();
+    if (found.isFailed())
+        return std::nullopt;
+    if (found.isFound())
+        return found->code;
+    const std::optional<qint64> code = insertUnderNextCode(created);
+    if (!code || !transaction.commit())
+        return std::nullopt;
+    return code;
+}
