@@ -8,6 +8,12 @@
 
 using namespace drawing;
 
+namespace {
+
+constexpr qreal kTitleSpacingPercent = 116;
+
+} // namespace
+
 void drawDocumentHeader(QPainter &p, const QRectF &target)
 {
     // Everything is drawn in units of the picture's own height, whatever the target's size.
@@ -46,7 +52,8 @@ void drawDocumentHeader(QPainter &p, const QRectF &target)
     const qreal textLeft = logo.right() + 28;
     const qreal textRight = frame.right() - 24;
     QFont title = uiFont(50, QFont::Bold);
-    title.setLetterSpacing(QFont::AbsoluteSpacing, 6);
+    // Relative spacing: a printer would scale absolute spacing by its resolution.
+    title.setLetterSpacing(QFont::PercentageSpacing, kTitleSpacingPercent);
     p.setFont(title);
     p.setPen(kNavy);
     p.drawText(QPointF(textLeft, frame.top() + 66), QStringLiteral("SELVANO"));
