@@ -10,9 +10,10 @@
 
 namespace {
 
-// Unless a page chooses its own, a total row reads dark blue on pale yellow.
-const QColor kTotalBackground(255, 250, 205);
-const QColor kTotalForeground(0, 0, 128);
+// Unless a page chooses its own, a total row reads dark red on rose: apart from every list's
+// background and from the selection.
+const QColor kTotalBackground(255, 220, 220);
+const QColor kTotalForeground(128, 0, 0);
 
 Qt::Alignment alignmentOf(ColumnAlignment alignment)
 {
