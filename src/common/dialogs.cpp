@@ -4,9 +4,12 @@
 #include "storage/database.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QUrl>
 
 namespace {
 
@@ -74,6 +77,23 @@ QString QtDialogs::chooseFolder(const QString &title)
 void reportStatementErrorsInDialogs()
 {
     setStatementErrorHandler([](const QString &text) { dialogs().message(QStringLiteral("Erreur"), text); });
+}
+
+bool QtDialogs::choosePrinter(QPrinter &printer, const QString &title)
+{
+    QPrintDialog dialog(&printer, activeParent());
+    dialog.setWindowTitle(title);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString QtDialogs::chooseSaveFile(const QString &title, const QString &proposedPath, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(activeParent(), title, proposedPath, filter);
+}
+
+bool QtDialogs::openWithDesktop(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 bool reportOutcome(const Outcome &outcome)

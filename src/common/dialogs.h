@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QPrinter;
+
 // Every message box, question, input box and folder chooser of the program goes through here,
 // so tests can answer them and check what the user was told.
 class Dialogs {
@@ -16,6 +18,12 @@ public:
     virtual QString input(const QString &title, const QString &prompt, const QString &defaultText) = 0;
     // The chosen folder; empty when cancelled.
     virtual QString chooseFolder(const QString &title) = 0;
+    // Lets the user pick a printer, or a PDF file, for the given printer; false when cancelled.
+    virtual bool choosePrinter(QPrinter &printer, const QString &title) = 0;
+    // The file to write, starting from the proposed path; empty when cancelled.
+    virtual QString chooseSaveFile(const QString &title, const QString &proposedPath, const QString &filter) = 0;
+    // Opens a file with the desktop's default application; false when none could open it.
+    virtual bool openWithDesktop(const QString &path) = 0;
 };
 
 Dialogs &dialogs();
@@ -30,6 +38,9 @@ public:
     Answer askYesNoCancel(const QString &title, const QString &text) override;
     QString input(const QString &title, const QString &prompt, const QString &defaultText) override;
     QString chooseFolder(const QString &title) override;
+    bool choosePrinter(QPrinter &printer, const QString &title) override;
+    QString chooseSaveFile(const QString &title, const QString &proposedPath, const QString &filter) override;
+    bool openWithDesktop(const QString &path) override;
 };
 
 // Sends every refused statement to an "Erreur" box.

@@ -1,3 +1,4 @@
+#include "output/documentheader.h"
 #include "shell/pictures.h"
 
 #include <QImage>
@@ -63,6 +64,7 @@ private slots:
     void iconIsDrawn();
     void iconDiffersFromTheOthers_data();
     void iconDiffersFromTheOthers();
+    void documentHeaderIsTheOneEveryPrinterUses();
     void tileLooksRaised();
     void preparingAgainKeepsThePictures();
 };
@@ -82,7 +84,6 @@ void TestPictures::geometry_data()
 
     QTest::newRow("login banner") << int(pictures::Login) << QSize(653, 255) << true;
     QTest::newRow("main window") << int(pictures::Main) << QSize(1171, 608) << true;
-    QTest::newRow("document header") << int(pictures::DocumentHeader) << QSize(997, 194) << true;
     for (int number = pictures::FirstToolButton; number <= pictures::LastToolButton; ++number)
         QTest::addRow("icon %d", number) << number << QSize(32, 32) << false;
     QTest::newRow("tile") << int(pictures::Tile) << QSize(32, 32) << true;
@@ -172,6 +173,12 @@ void TestPictures::iconDiffersFromTheOthers()
         QVERIFY2(differing >= enough,
             qPrintable(QStringLiteral("only %1 pixels differ from icon %2").arg(differing).arg(other)));
     }
+}
+
+void TestPictures::documentHeaderIsTheOneEveryPrinterUses()
+{
+    QCOMPARE(
+        imageOf(pictures::DocumentHeader), documentHeaderPicture().toImage().convertToFormat(QImage::Format_ARGB32));
 }
 
 void TestPictures::tileLooksRaised()

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QSet>
 #include <QTest>
 #include <QTextEdit>
@@ -193,4 +194,27 @@ QStringList unlabelledFields(const QWidget *window)
     for (const QTextEdit *field : window->findChildren<QTextEdit *>())
         check(field);
     return missing;
+}
+
+bool ScriptedDialogs::choosePrinter(QPrinter &printer, const QString &title)
+{
+    shown.append({QStringLiteral("printer"), title, QString()});
+    const QString path = take<PrintTo>("printer choice", PrintTo{}).pdfPath;
+    if (path.isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    return true;
+}
+
+QString ScriptedDialogs::chooseSaveFile(const QString &title, const QString &proposedPath, const QString &)
+{
+    shown.append({QStringLiteral("save"), title, proposedPath});
+    return take<Text>("save dialog", Text{}).value;
+}
+
+bool ScriptedDialogs::openWithDesktop(const QString &path)
+{
+    openedUrls.append(QUrl::fromLocalFile(path));
+    return desktopCanOpen;
 }

@@ -8,6 +8,7 @@
 #include <QQueue>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <variant>
 
@@ -16,7 +17,7 @@
 class ScriptedDialogs : public Dialogs {
 public:
     struct Shown {
-        QString kind; // "message", "yesno", "yesnocancel", "input", "folder"
+        QString kind; // "message", "yesno", "yesnocancel", "input", "folder", "printer", "save"
         QString title;
         QString text;
     };
@@ -46,9 +47,26 @@ private:
     struct Text {
         QString value;
     };
-    using Scripted = std::variant<bool, Answer, Text>;
+    struct PrintTo {
+        QString pdfPath;
+    };
+    using Scripted = std::variant<bool, Answer, Text, PrintTo>;
     template <typename T> T take(const char *kind, T fallback);
     QQueue<Scripted> m_answers;
+
+public:
+    // A printer choice is shown with its title; a save dialog with its title and proposed path.
+    bool choosePrinter(QPrinter &printer, const QString &title) override;
+    QString chooseSaveFile(const QString &title, const QString &proposedPath, const QString &filter) override;
+    bool openWithDesktop(const QString &path) override;
+
+    // The next printer chosen prints to this PDF file; an empty path cancels the dialog.
+    void answerPrinter(const QString &pdfPath) { m_answers.enqueue(PrintTo{pdfPath}); }
+    // The next save dialog returns this path; an empty path cancels it.
+    void answerSaveFile(const QString &path) { m_answers.enqueue(Text{path}); }
+    // Files are never opened: their URLs are recorded, and the desktop answers desktopCanOpen.
+    QList<QUrl> openedUrls;
+    bool desktopCanOpen = true;
 };
 
 // A fresh Data folder made from the schema in a temporary folder, with the thirteen connections
