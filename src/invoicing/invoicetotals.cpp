@@ -8,6 +8,9 @@
 namespace {
 
 constexpr qint64 percent = 100;
+// The stamp duty is 1 % of the total with tax, never more than 2 500.00.
+constexpr qint64 stampDutyDivisor = 100;
+constexpr qint64 stampDutyCap = 250000;
 
 std::optional<qint64> checkedAdd(qint64 a, qint64 b)
 {

@@ -15,10 +15,6 @@ struct InvoiceTotals {
     qint64 ttc = 0; // to pay
 };
 
-// The stamp duty is 1 % of the total with tax, never more than 2 500.00.
-inline constexpr qint64 stampDutyDivisor = 100;
-inline constexpr qint64 stampDutyCap = 250000;
-
 // The rate typed in "Taux TVA=" as a whole percent: its leading integer, so "19.6" and "19,6"
 // are 19, " 7" is 7 and a text without leading digits is 0.
 qint64 typedVatRate(const QString &typed);

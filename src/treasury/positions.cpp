@@ -8,7 +8,7 @@
 
 namespace {
 
-// The parameter row written when FParam has none.
+// The row written when FParam has none: the parameters window's defaults, which this library cannot see.
 namespace defaultParameters {
 const QString accessCode = QStringLiteral("907381");
 const QString vatRate = QStringLiteral("19");
