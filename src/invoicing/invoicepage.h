@@ -2,6 +2,7 @@
 
 #include "documents/currentvalues.h"
 #include "documents/documententry.h"
+#include "invoicing/invoicetotals.h"
 
 #include <QWidget>
 
@@ -16,7 +17,6 @@ class QTreeWidget;
 class ReturnKeys;
 
 // Tab 2 sales invoices (facv) and tab 3 proforma invoices (facp) share one layout.
-enum class InvoiceKind { Sales, Proforma };
 
 class InvoicePage : public QWidget {
 public:

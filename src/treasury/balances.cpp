@@ -1,0 +1,276 @@
+#include "treasury/balances.h"
+
+#include "storage/columns.h"
+#include "storage/database.h"
+#include "treasury/storedsums.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+const QString validInvoice = QString::fromLatin1(codes::validInvoice);
+const QString onAccount = QString::fromLatin1(codes::onAccount);
+constexpr qint64 settlementProduct = codes::settlementProduct;
+// Statement lines read invoices and receptions through the same leading columns.
+static_assert(int(facv::DateDoc) == int(fbr::DateDoc) && int(facv::DateNum) == int(fbr::DateNum));
+
+std::optional<qint64> combinedBalance(PartnerKind kind, qint64 initial, qint64 documents, qint64 payments)
+{
+    if (kind == PartnerKind::Client)
+        return checkedSubtract(checkedAdd(initial, documents), payments);
+    return checkedAdd(checkedSubtract(initial, documents), payments);
+}
+
+bool complete(PartnerBalance &partner, PartnerKind kind)
+{
+    const std::optional<qint64> balance = combinedBalance(kind, partner.initial, partner.documents, partner.payments);
+    if (!balance)
+        return false;
+    partner.balance = *balance;
+    return true;
+}
+
+Query partnerRowByCode(PartnerKind kind, qint64 code)
+{
+    return kind == PartnerKind::Client ? runQuery(Db::client, "SELECT * FROM fclient WHERE codeclient=?", {code})
+                                       : runQuery(Db::four, "SELECT * FROM ffour WHERE codefour=?", {code});
+}
+
+Query partnerRowByName(PartnerKind kind, const QString &name)
+{
+    return kind == PartnerKind::Client ? runQuery(Db::client, "SELECT * FROM fclient WHERE client=?", {name})
+                                       : runQuery(Db::four, "SELECT * FROM ffour WHERE four=?", {name});
+}
+
+std::optional<qint64> documentSum(PartnerKind kind, qint64 code)
+{
+    if (kind == PartnerKind::Client)
+        return readSum(Db::facv, "SELECT SUM(ttc) FROM facv WHERE statut=? AND modep=? AND codeclient=?",
+            {validInvoice, onAccount, code});
+    return readSum(Db::br, "SELECT SUM(ttc) FROM fbr WHERE modep=? AND codefour=?", {onAccount, code});
+}
+
+std::optional<qint64> paymentSum(PartnerKind kind, qint64 code)
+{
+    if (kind == PartnerKind::Client)
+        return readSum(Db::verclient, "SELECT SUM(mnt) FROM fverclient WHERE codeclient=?", {code});
+    return readSum(Db::verFour, "SELECT SUM(mnt) FROM fverfour WHERE codefour=?", {code});
+}
+
+using SumsByCode = QHash<qint64, qint64>;
+
+std::optional<SumsByCode> readSumsByCode(Query query)
+{
+    SumsByCode sums;
+    while (query.next())
+        sums.insert(query.integer(0), query.integer(1));
+    if (!query.ok())
+        return std::nullopt;
+    return sums;
+}
+
+std::optional<SumsByCode> documentSumsByCode(PartnerKind kind)
+{
+    if (kind == PartnerKind::Client)
+        return readSumsByCode(
+            runQuery(Db::facv, "SELECT codeclient, SUM(ttc) FROM facv WHERE statut=? AND modep=? GROUP BY codeclient",
+                {validInvoice, onAccount}));
+    return readSumsByCode(
+        runQuery(Db::br, "SELECT codefour, SUM(ttc) FROM fbr WHERE modep=? GROUP BY codefour", {onAccount}));
+}
+
+std::optional<SumsByCode> paymentSumsByCode(PartnerKind kind)
+{
+    if (kind == PartnerKind::Client)
+        return readSumsByCode(
+            runQuery(Db::verclient, "SELECT codeclient, SUM(mnt) FROM fverclient GROUP BY codeclient"));
+    return readSumsByCode(runQuery(Db::verFour, "SELECT codefour, SUM(mnt) FROM fverfour GROUP BY codefour"));
+}
+
+// What the account stood at before the first day of a statement.
+std::optional<qint64> balanceBefore(PartnerKind kind, qint64 code, qint64 initial, qint32 dayKey)
+{
+    const std::optional<qint64> documents = kind == PartnerKind::Client
+        ? readSum(Db::facv,
+            "SELECT SUM(ttc) FROM facv WHERE codeprod=? AND statut=? AND modep=? AND codeclient=? AND datenum<?",
+            {settlementProduct, validInvoice, onAccount, code, qint64(dayKey)})
+        : readSum(Db::br, "SELECT SUM(ttc) FROM fbr WHERE codeprod=? AND modep=? AND codefour=? AND datenum<?",
+            {settlementProduct, onAccount, code, qint64(dayKey)});
+    const std::optional<qint64> payments = kind == PartnerKind::Client
+        ? readSum(
+            Db::verclient, "SELECT SUM(mnt) FROM fverclient WHERE codeclient=? AND datenum<?", {code, qint64(dayKey)})
+        : readSum(Db::verFour, "SELECT SUM(mnt) FROM fverfour WHERE codefour=? AND datenum<?", {code, qint64(dayKey)});
+    if (!documents || !payments)
+        return std::nullopt;
+    return combinedBalance(kind, initial, *documents, *payments);
+}
+
+// The documents on credit of the period: a client's invoices are debits, a supplier's receptions credits.
+bool addDocumentLines(QList<StatementLine> &lines, PartnerKind kind, qint64 code, qint32 first, qint32 last)
+{
+    const bool client = kind == PartnerKind::Client;
+    Query rows = client ? runQuery(Db::facv,
+                     "SELECT * FROM facv WHERE codeprod=? AND statut=? AND modep=? AND codeclient=? AND datenum>=? "
+                     "AND datenum<=?",
+                     {settlementProduct, validInvoice, onAccount, code, qint64(first), qint64(last)})
+                        : runQuery(Db::br,
+                            "SELECT * FROM fbr WHERE codeprod=? AND modep=? AND codefour=? AND datenum>=? AND "
+                            "datenum<=?",
+                            {settlementProduct, onAccount, code, qint64(first), qint64(last)});
+    while (rows.next()) {
+        StatementLine line;
+        line.date = rows.text(facv::DateDoc);
+        line.dayKey = qint32(rows.integer(facv::DateNum));
+        if (client) {
+            line.label = QStringLiteral("FACTURE N° ") + rows.text(facv::Numdoc);
+            line.debit = rows.integer(facv::ttc);
+        } else {
+            line.label = QStringLiteral("RECEPTION N° ") + rows.text(fbr::Numdoc);
+            line.credit = rows.integer(fbr::ttc);
+        }
+        lines.append(line);
+    }
+    return rows.ok();
+}
+
+// The payments of the period: credits on a client's account, debits on a supplier's.
+bool addPaymentLines(QList<StatementLine> &lines, PartnerKind kind, qint64 code, qint32 first, qint32 last)
+{
+    const bool client = kind == PartnerKind::Client;
+    Query rows = client
+        ? runQuery(Db::verclient, "SELECT * FROM fverclient WHERE codeclient=? AND datenum>=? AND datenum<=?",
+            {code, qint64(first), qint64(last)})
+        : runQuery(Db::verFour, "SELECT * FROM fverfour WHERE codefour=? AND datenum>=? AND datenum<=?",
+            {code, qint64(first), qint64(last)});
+    while (rows.next()) {
+        StatementLine line;
+        line.date = rows.text(fpayment::DateDoc);
+        line.dayKey = qint32(rows.integer(fpayment::DateNum));
+        line.label = QStringLiteral("RECU DE VERSEMENT N° ") + rows.text(fpayment::Numdoc) + QStringLiteral(" (")
+            + rows.text(fpayment::obs) + QLatin1Char(')');
+        (client ? line.credit : line.debit) = rows.integer(fpayment::mnt);
+        lines.append(line);
+    }
+    return rows.ok();
+}
+
+} // namespace
+
+std::optional<PartnerBalance> partnerBalance(PartnerKind kind, qint64 code)
+{
+    PartnerBalance partner;
+    partner.code = code;
+    Query row = partnerRowByCode(kind, code);
+    if (row.next()) {
+        partner.name = row.text(fpartner::Name);
+        partner.initial = row.integer(fpartner::Si);
+    }
+    if (!row.ok())
+        return std::nullopt;
+    const std::optional<qint64> documents = documentSum(kind, code);
+    const std::optional<qint64> payments = paymentSum(kind, code);
+    if (!documents || !payments)
+        return std::nullopt;
+    partner.documents = *documents;
+    partner.payments = *payments;
+    if (!complete(partner, kind))
+        return std::nullopt;
+    return partner;
+}
+
+std::optional<QList<PartnerBalance>> partnerBalances(PartnerKind kind)
+{
+    const std::optional<SumsByCode> documents = documentSumsByCode(kind);
+    const std::optional<SumsByCode> payments = paymentSumsByCode(kind);
+    if (!documents || !payments)
+        return std::nullopt;
+    Query rows = kind == PartnerKind::Client ? runQuery(Db::client, "SELECT * FROM fclient ORDER BY client")
+                                             : runQuery(Db::four, "SELECT * FROM ffour ORDER BY four");
+    QList<PartnerBalance> partners;
+    while (rows.next()) {
+        PartnerBalance partner;
+        partner.code = rows.integer(fpartner::Code);
+        partner.name = rows.text(fpartner::Name);
+        partner.initial = rows.integer(fpartner::Si);
+        partner.documents = documents->value(partner.code);
+        partner.payments = payments->value(partner.code);
+        if (!complete(partner, kind))
+            return std::nullopt;
+        partners.append(partner);
+    }
+    if (!rows.ok())
+        return std::nullopt;
+    return partners;
+}
+
+std::optional<GlobalBalanceState> globalBalanceState(PartnerKind kind, bool showZeroBalances)
+{
+    const std::optional<QList<PartnerBalance>> partners = partnerBalances(kind);
+    if (!partners)
+        return std::nullopt;
+    GlobalBalanceState state;
+    std::optional<qint64> initial = 0;
+    std::optional<qint64> documents = 0;
+    std::optional<qint64> payments = 0;
+    std::optional<qint64> balance = 0;
+    for (const PartnerBalance &partner : *partners) {
+        if (partner.balance == 0 && !showZeroBalances)
+            continue;
+        state.rows.append(partner);
+        initial = checkedAdd(initial, partner.initial);
+        documents = checkedAdd(documents, partner.documents);
+        payments = checkedAdd(payments, partner.payments);
+        balance = checkedAdd(balance, partner.balance);
+    }
+    if (!initial || !documents || !payments || !balance)
+        return std::nullopt;
+    state.initial = *initial;
+    state.documents = *documents;
+    state.payments = *payments;
+    state.balance = *balance;
+    return state;
+}
+
+std::optional<AccountStatement> accountStatement(
+    PartnerKind kind, const QString &name, qint32 firstDayKey, qint32 lastDayKey)
+{
+    AccountStatement statement;
+    qint64 code = 0;
+    Query row = partnerRowByName(kind, name);
+    if (row.next()) {
+        code = row.integer(fpartner::Code);
+        statement.initial = row.integer(fpartner::Si);
+    }
+    if (!row.ok())
+        return std::nullopt;
+
+    const std::optional<qint64> oldBalance = balanceBefore(kind, code, statement.initial, firstDayKey);
+    if (!oldBalance || !addDocumentLines(statement.lines, kind, code, firstDayKey, lastDayKey)
+        || !addPaymentLines(statement.lines, kind, code, firstDayKey, lastDayKey))
+        return std::nullopt;
+    statement.oldBalance = *oldBalance;
+
+    // Stable, so lines equal in day and label keep the order they were read in.
+    std::stable_sort(
+        statement.lines.begin(), statement.lines.end(), [](const StatementLine &a, const StatementLine &b) {
+            return a.dayKey != b.dayKey ? a.dayKey < b.dayKey : a.label < b.label;
+        });
+
+    std::optional<qint64> balance = statement.oldBalance;
+    std::optional<qint64> debit = 0;
+    std::optional<qint64> credit = 0;
+    for (StatementLine &line : statement.lines) {
+        balance = checkedSubtract(checkedAdd(balance, line.debit), line.credit);
+        debit = checkedAdd(debit, line.debit);
+        credit = checkedAdd(credit, line.credit);
+        if (!balance || !debit || !credit)
+            return std::nullopt;
+        line.balance = *balance;
+    }
+    statement.totalDebit = *debit;
+    statement.totalCredit = *credit;
+    statement.newBalance = *balance;
+    return statement;
+}
