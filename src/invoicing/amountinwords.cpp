@@ -86,9 +86,10 @@ QString amountInWords(qint64 hundredths)
     if (hundredths < 0)
         return {};
     const QString digits = QString::number(hundredths / centsPerDinar);
-    if (digits.size() > mostDigits)
-        return {};
     const QString cents = QStringLiteral("%1").arg(hundredths % centsPerDinar, 2, 10, QLatin1Char('0'));
+    // Beyond the milliards there are no words: the cents alone, as for an amount below one dinar.
+    if (digits.size() > mostDigits)
+        return QStringLiteral(" Dinars ") + cents + QStringLiteral(" Cts");
 
     // Milliards, millions, thousands, units; the leftmost group may be short or empty.
     QStringList groups;

@@ -57,9 +57,10 @@ void TestAmountInWords::words_data()
     QTest::newRow("12.05") << 1205LL << "Douze Dinars 05 Cts";
     QTest::newRow("1 201.90") << 120190LL << " Mille Deux Cent Un Dinars 90 Cts";
 
-    // Beyond the words there are: no text rather than a wrong one.
-    QTest::newRow("a thousand milliards") << 100000000000000LL << "";
-    QTest::newRow("largest amount") << std::numeric_limits<qint64>::max() << "";
+    // Beyond the milliards there are no words: the cents alone.
+    QTest::newRow("a thousand milliards") << 100000000000050LL << " Dinars 50 Cts";
+    QTest::newRow("largest amount") << std::numeric_limits<qint64>::max() << " Dinars 07 Cts";
+    // A negative total is never put into words.
     QTest::newRow("negative") << -500LL << "";
 }
 
