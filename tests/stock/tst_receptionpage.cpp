@@ -1,5 +1,7 @@
 #include "common/returnkeys.h"
 #include "stock/receptionpage.h"
+#include "pagefixture.h"
+#include "records.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -17,57 +19,31 @@
 
 namespace {
 
-struct Tab {
-    TestDatabase db;
-    CurrentValues values;
-    std::unique_ptr<ReceptionPage> page;
-    ReturnKeys keys;
-
+// Suppliers whose names start alike in any case, and two products with stock movements.
+struct Tab : PageFixture<ReceptionPage> {
     Tab()
     {
-        for (const auto &[code, name] : {std::pair{"1", "DUPONT"}, {"2", "Dumas"}, {"3", "dubois"}, {"4", "MARTIN"}})
-            exec(Db::four, "insert into ffour (Codefour,four,si) values (?,?,0)",
-                {QString::fromUtf8(code), QString::fromUtf8(name)});
+        for (const auto &[code, name] : {std::pair{1, "DUPONT"}, {2, "Dumas"}, {3, "dubois"}, {4, "MARTIN"}})
+            insertSupplier({.code = code, .name = QString::fromUtf8(name)});
         // Product 5: 10.00 in stock at start, 5.00 received, 3.00 invoiced, 4.00 on a cancelled invoice.
-        exec(Db::prod,
-            "insert into fprod (Codeprod,fam,ref,Prod,Um,Qi,Pa,Pvd,Pvg,codefour) values "
-            "(5,'VISSERIE','V-6','VIS 6MM','BOITE',1000,820,1200,975,1),"
-            "(6,'VISSERIE','V-8','VIS 8MM','BOITE',0,1000,0,50,1)");
+        insertProduct({.code = 5, .family = QStringLiteral("VISSERIE"), .reference = QStringLiteral("V-6"),
+            .designation = QStringLiteral("VIS 6MM"), .unit = QStringLiteral("BOITE"), .initialQuantity = 1000,
+            .purchasePrice = 820, .retailPrice = 1200, .wholesalePrice = 975, .supplierCode = 1});
+        insertProduct({.code = 6, .family = QStringLiteral("VISSERIE"), .reference = QStringLiteral("V-8"),
+            .designation = QStringLiteral("VIS 8MM"), .unit = QStringLiteral("BOITE"), .purchasePrice = 1000,
+            .wholesalePrice = 50, .supplierCode = 1});
         exec(Db::br, "insert into fbr (Numdoc,CodeFour,CodeProd,Qte) values (1,1,5,500),(1,1,9999,0)");
         exec(Db::facv, "insert into facv (Numdoc,CodeProd,Qte,statut) values (1,5,300,1),(2,5,400,0)");
     }
-
-    void open()
-    {
-        page = std::make_unique<ReceptionPage>(values);
-        page->registerReturnKeys(keys);
-        page->resize(1500, 760);
-        page->show();
-        QApplication::setActiveWindow(page.get());
-        QVERIFY(QTest::qWaitForWindowActive(page.get()));
-    }
 };
 
-QStringList rows(QTreeWidget *list)
+// Code and text of each proposal, as "code|text".
+QStringList rows(const QTreeWidget *list)
 {
     QStringList texts;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        texts << list->topLevelItem(i)->text(0) + QLatin1Char('|') + list->topLevelItem(i)->text(1);
+    for (const QStringList &row : allRows(list))
+        texts << row.value(0) + QLatin1Char('|') + row.value(1);
     return texts;
-}
-
-void clickRow(QTreeWidget *list, int index)
-{
-    QTreeWidgetItem *row = list->topLevelItem(index);
-    QVERIFY(row);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
-}
-
-void typeAndReturn(QWidget *field, const QString &text)
-{
-    field->setFocus();
-    QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "common/conversions.h"
 #include "common/returnkeys.h"
 #include "documents/numberlists.h"
+#include "pagefixture.h"
+#include "records.h"
 #include "stock/receptionpage.h"
 #include "testsupport.h"
 
@@ -20,77 +22,33 @@
 
 namespace {
 
-const QString badNumber = QStringLiteral(
-    "Erreur|N° de document incorrect ! Utilisez le bouton (NOUVEAU) pour générer automatiquement un nouveau N° !");
-
-// The reception tab on a fresh Data folder, shown so that the focus moves as for a user.
-struct Tab {
-    TestDatabase db;
-    CurrentValues values;
-    std::unique_ptr<ReceptionPage> page;
-    ReturnKeys keys;
-
-    // Fixture rows go in before open(), which fills the number list as the window does.
+// The reception tab, its number list filled as the window fills it.
+struct Tab : PageFixture<ReceptionPage> {
     void open()
     {
-        page = std::make_unique<ReceptionPage>(values);
-        page->registerReturnKeys(keys);
-        fillReceptionNumbers(page->numberBox);
-        page->resize(1500, 760);
-        page->show();
-        QApplication::setActiveWindow(page.get());
-        QVERIFY(QTest::qWaitForWindowActive(page.get()));
+        PageFixture::open([](ReceptionPage &page) { fillReceptionNumbers(page.numberBox); });
     }
-
-    ReceptionPage &p() { return *page; }
 };
 
-void type(QWidget *field, const QString &text)
-{
-    if (auto *edit = qobject_cast<QLineEdit *>(field))
-        edit->clear();
-    if (auto *box = qobject_cast<QComboBox *>(field))
-        box->setEditText(QString());
-    QTest::keyClicks(field, text);
-}
-
-void click(QAbstractButton *button)
-{
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
-void clickRow(QTreeWidget *list, int index)
-{
-    QTreeWidgetItem *row = list->topLevelItem(index);
-    QVERIFY(row);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
-}
-
-// Picks an entry of the number box's list as a user does, through its popup.
-void chooseNumber(QComboBox *box, int index)
-{
-    box->showPopup();
-    QAbstractItemView *view = box->view();
-    const QRect rect = view->visualRect(view->model()->index(index, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
-}
+const QString badNumber = QStringLiteral(
+    "Erreur|N° de document incorrect ! Utilisez le bouton (NOUVEAU) pour générer automatiquement un nouveau N° !");
 
 // "Nouvelle réception" and a supplier, as a user starts a reception.
 void startReception(ReceptionPage &page, const QString &supplier)
 {
     click(page.newReceptionButton);
-    type(page.supplierEdit, supplier);
+    typeInto(page.supplierEdit, supplier);
 }
 
 void typeLine(ReceptionPage &page, const QString &family, const QString &reference, const QString &designation,
     const QString &quantity, const QString &unitPrice, const QString &unit = QStringLiteral("U"))
 {
-    type(page.familyEdit, family);
-    type(page.referenceEdit, reference);
-    type(page.designationEdit, designation);
-    type(page.unitBox, unit);
-    type(page.quantityEdit, quantity);
-    type(page.unitPriceEdit, unitPrice);
+    typeInto(page.familyEdit, family);
+    typeInto(page.referenceEdit, reference);
+    typeInto(page.designationEdit, designation);
+    typeInto(page.unitBox, unit);
+    typeInto(page.quantityEdit, quantity);
+    typeInto(page.unitPriceEdit, unitPrice);
 }
 
 void addLine(ReceptionPage &page, const QString &family, const QString &reference, const QString &designation,
@@ -98,37 +56,6 @@ void addLine(ReceptionPage &page, const QString &family, const QString &referenc
 {
     typeLine(page, family, reference, designation, quantity, unitPrice);
     click(page.validateButton);
-}
-
-QStringList rowTexts(QTreeWidget *list, int index)
-{
-    QStringList texts;
-    QTreeWidgetItem *row = list->topLevelItem(index);
-    for (int i = 0; row && i < list->columnCount(); ++i)
-        texts << row->text(i);
-    return texts;
-}
-
-QStringList numbersListed(QComboBox *box)
-{
-    QStringList numbers;
-    for (int i = 0; i < box->count(); ++i)
-        numbers << box->itemText(i);
-    return numbers;
-}
-
-void insertSupplier(const QString &code, const QString &name, const QString &initialBalance = QStringLiteral("0"))
-{
-    exec(Db::four, "insert into ffour (Codefour,four,ad,tel,rc,mf,art,nis,si) values (?,?,'','','','','','',?)",
-        {code, name, initialBalance});
-}
-
-void insertProduct(const QString &code, const QString &family, const QString &reference, const QString &designation,
-    const QString &wholesalePrice = QStringLiteral("0"), const QString &purchasePrice = QStringLiteral("0"))
-{
-    exec(Db::prod,
-        "insert into fprod (Codeprod,fam,ref,Prod,Um,Qi,Pa,Pvd,Pvg,codefour) values (?,?,?,?,'KG',0,?,0,?,1)",
-        {code, family, reference, designation, purchasePrice, wholesalePrice});
 }
 
 // Two product lines and the settlement line of reception 3 for supplier 1, dated 02/01/2024.
@@ -219,9 +146,9 @@ void TestReceptions::layoutShowsEveryControl()
     QCOMPARE(page.paymentModeEdit->text(), QStringLiteral("ESPECE"));
     QCOMPARE(unlabelledFields(&page), QStringList());
     // Upper-case entry.
-    type(page.supplierEdit, QStringLiteral("dupont"));
+    typeInto(page.supplierEdit, QStringLiteral("dupont"));
     QCOMPARE(page.supplierEdit->text(), QStringLiteral("DUPONT"));
-    type(page.unitBox, QStringLiteral("kg"));
+    typeInto(page.unitBox, QStringLiteral("kg"));
     QCOMPARE(page.unitBox->currentText(), QStringLiteral("KG"));
 }
 
@@ -333,9 +260,9 @@ void TestReceptions::lineChecksInOrder()
     Tab tab;
     tab.open();
     ReceptionPage &page = tab.p();
-    type(page.numberBox, number);
+    typeInto(page.numberBox, number);
     page.dateEdit->setDate(date);
-    type(page.supplierEdit, supplier);
+    typeInto(page.supplierEdit, supplier);
     addLine(page, QStringLiteral("F"), QStringLiteral("R"), designation, quantity, unitPrice);
 
     QCOMPARE(tab.db.dialogs.messages(), QStringList{message});
@@ -392,8 +319,13 @@ void TestReceptions::lineAmount()
 void TestReceptions::firstLineCreatesSupplierProductAndReception()
 {
     Tab tab;
-    insertProduct(QStringLiteral("7"), QStringLiteral("OUTILS"), QStringLiteral("R1"), QStringLiteral("MARTEAU"));
-    insertSupplier(QStringLiteral("4"), QStringLiteral("AUTRE"));
+    insertProduct({.code = 7,
+        .family = QStringLiteral("OUTILS"),
+        .reference = QStringLiteral("R1"),
+        .designation = QStringLiteral("MARTEAU"),
+        .unit = QStringLiteral("KG"),
+        .supplierCode = 1});
+    insertSupplier({.code = 4, .name = QStringLiteral("AUTRE")});
     tab.open();
     ReceptionPage &page = tab.p();
     page.dateEdit->setDate(QDate(2024, 3, 10));
@@ -419,7 +351,7 @@ void TestReceptions::firstLineCreatesSupplierProductAndReception()
     QCOMPARE(page.totalHtEdit->text(), QStringLiteral("300.00"));
     QCOMPARE(page.costsEdit->text(), QStringLiteral("0.00"));
     QCOMPARE(page.totalTtcEdit->text(), QStringLiteral("300.00"));
-    QCOMPARE(numbersListed(page.numberBox), QStringList{"1"});
+    QCOMPARE(itemsOf(page.numberBox), QStringList{"1"});
     QCOMPARE(page.balanceEdit->text(), QStringLiteral("300.00"));
     // Ready for the next line: the unit stays, the input is in "Désignation:".
     QCOMPARE(page.designationEdit->text(), QString());
@@ -432,11 +364,22 @@ void TestReceptions::firstLineCreatesSupplierProductAndReception()
 void TestReceptions::existingSupplierAndProductAreReused()
 {
     Tab tab;
-    insertSupplier(QStringLiteral("4"), QStringLiteral("DUPONT"));
-    insertProduct(QStringLiteral("7"), QStringLiteral("F"), QStringLiteral("R"), QStringLiteral("VIS"),
-        QStringLiteral("0"), QStringLiteral("900"));
+    insertSupplier({.code = 4, .name = QStringLiteral("DUPONT")});
+    insertProduct({.code = 7,
+        .family = QStringLiteral("F"),
+        .reference = QStringLiteral("R"),
+        .designation = QStringLiteral("VIS"),
+        .unit = QStringLiteral("KG"),
+        .purchasePrice = 900,
+        .wholesalePrice = 0,
+        .supplierCode = 1});
     // Same designation, other family: another product.
-    insertProduct(QStringLiteral("8"), QStringLiteral("G"), QStringLiteral("R"), QStringLiteral("VIS"));
+    insertProduct({.code = 8,
+        .family = QStringLiteral("G"),
+        .reference = QStringLiteral("R"),
+        .designation = QStringLiteral("VIS"),
+        .unit = QStringLiteral("KG"),
+        .supplierCode = 1});
     tab.open();
     ReceptionPage &page = tab.p();
     startReception(page, QStringLiteral("DUPONT"));
@@ -529,11 +472,11 @@ void TestReceptions::saveChecksInOrder()
     Tab tab;
     tab.open();
     ReceptionPage &page = tab.p();
-    type(page.numberBox, number);
+    typeInto(page.numberBox, number);
     page.dateEdit->setDate(date);
-    type(page.supplierEdit, supplier);
-    type(page.paymentModeEdit, paymentMode);
-    type(page.costsEdit, QStringLiteral("10"));
+    typeInto(page.supplierEdit, supplier);
+    typeInto(page.paymentModeEdit, paymentMode);
+    typeInto(page.costsEdit, QStringLiteral("10"));
     click(page.saveButton);
 
     QCOMPARE(tab.db.dialogs.messages(), QStringList{message});
@@ -551,8 +494,8 @@ void TestReceptions::savingRecomputesTotals()
     addLine(page, QStringLiteral("F"), QStringLiteral("R"), QStringLiteral("VIS"), QStringLiteral("2"),
         QStringLiteral("150"));
     // Costs and discount typed without Return, then saved: the settlement line agrees with them.
-    type(page.costsEdit, QStringLiteral("12,5"));
-    type(page.discountEdit, QStringLiteral("2.5"));
+    typeInto(page.costsEdit, QStringLiteral("12,5"));
+    typeInto(page.discountEdit, QStringLiteral("2.5"));
     click(page.onAccountOption);
     QCOMPARE(page.paymentModeEdit->text(), QStringLiteral("A TERME"));
     click(page.saveButton);
@@ -590,8 +533,8 @@ void TestReceptions::completedModeKeepsItsText()
 void TestReceptions::saveSpreadsDateAndSupplier()
 {
     Tab tab;
-    insertSupplier(QStringLiteral("1"), QStringLiteral("DUPONT"));
-    insertSupplier(QStringLiteral("2"), QStringLiteral("MARTIN"));
+    insertSupplier({.code = 1, .name = QStringLiteral("DUPONT")});
+    insertSupplier({.code = 2, .name = QStringLiteral("MARTIN")});
     tab.open();
     ReceptionPage &page = tab.p();
     page.dateEdit->setDate(QDate(2024, 3, 10));
@@ -602,8 +545,8 @@ void TestReceptions::saveSpreadsDateAndSupplier()
         QStringLiteral("10"));
 
     page.dateEdit->setDate(QDate(2024, 4, 2));
-    type(page.supplierEdit, QStringLiteral("MARTIN"));
-    type(page.truckEdit, QStringLiteral("RENAULT"));
+    typeInto(page.supplierEdit, QStringLiteral("MARTIN"));
+    typeInto(page.truckEdit, QStringLiteral("RENAULT"));
     click(page.saveButton);
 
     QCOMPARE(tab.db.dialogs.messages(), QStringList());
@@ -612,7 +555,7 @@ void TestReceptions::saveSpreadsDateAndSupplier()
         (QList<QStringList>{{"02/04/2024", dayKey, "2"}}));
     QCOMPARE(readRows(Db::br, "select camion from fbr where codeprod=9999"), QList<QStringList>{{"RENAULT"}});
     // The number is listed once.
-    QCOMPARE(numbersListed(page.numberBox), QStringList{"1"});
+    QCOMPARE(itemsOf(page.numberBox), QStringList{"1"});
 }
 
 void TestReceptions::returnOnCostsComputesTotals()
@@ -623,11 +566,11 @@ void TestReceptions::returnOnCostsComputesTotals()
     startReception(page, QStringLiteral("DUPONT"));
     addLine(page, QStringLiteral("F"), QStringLiteral("R"), QStringLiteral("VIS"), QStringLiteral("2"),
         QStringLiteral("150"));
-    type(page.costsEdit, QStringLiteral("1 000"));
+    typeInto(page.costsEdit, QStringLiteral("1 000"));
     QTest::keyClick(page.costsEdit, Qt::Key_Return);
     QCOMPARE(page.totalTtcEdit->text(), QStringLiteral("1 300.00"));
     QCOMPARE(page.costsEdit->text(), QStringLiteral("1 000.00"));
-    type(page.discountEdit, QStringLiteral("100"));
+    typeInto(page.discountEdit, QStringLiteral("100"));
     QTest::keyClick(page.discountEdit, Qt::Key_Return);
     QCOMPARE(page.totalTtcEdit->text(), QStringLiteral("1 200.00"));
     QCOMPARE(page.totalHtEdit->text(), QStringLiteral("300.00"));
@@ -639,8 +582,8 @@ void TestReceptions::returnOnCostsComputesTotals()
 void TestReceptions::supplierBalance()
 {
     Tab tab;
-    insertSupplier(QStringLiteral("1"), QStringLiteral("DUPONT"), QStringLiteral("10000"));
-    insertSupplier(QStringLiteral("2"), QStringLiteral("MARTIN"), QStringLiteral("99900"));
+    insertSupplier({.code = 1, .name = QStringLiteral("DUPONT"), .initialBalance = 10000});
+    insertSupplier({.code = 2, .name = QStringLiteral("MARTIN"), .initialBalance = 99900});
     // An earlier reception of DUPONT paid in cash counts too, and so do its payments.
     exec(Db::br,
         "insert into fbr (Numdoc,CodeFour,CodeProd,ttc,modep) values (1,1,9999,5000,'ESPECE'),"
@@ -667,7 +610,7 @@ void TestReceptions::deletingTheOnlyLineDropsTheReception()
     startReception(page, QStringLiteral("DUPONT"));
     addLine(page, QStringLiteral("F"), QStringLiteral("R"), QStringLiteral("VIS"), QStringLiteral("2"),
         QStringLiteral("150"));
-    QCOMPARE(numbersListed(page.numberBox), (QStringList{"1", "2"}));
+    QCOMPARE(itemsOf(page.numberBox), (QStringList{"1", "2"}));
 
     clickRow(page.linesList, 0);
     QCOMPARE(page.designationEdit->text(), QStringLiteral("VIS"));
@@ -677,7 +620,7 @@ void TestReceptions::deletingTheOnlyLineDropsTheReception()
     QCOMPARE(tab.db.dialogs.messages(), QStringList());
     QCOMPARE(receptionRows(QStringLiteral("2")), QList<QStringList>());
     QCOMPARE(readRows(Db::br, "select count(*) from fbr where numdoc=1"), QList<QStringList>{{"1"}});
-    QCOMPARE(numbersListed(page.numberBox), QStringList{"1"});
+    QCOMPARE(itemsOf(page.numberBox), QStringList{"1"});
     QCOMPARE(page.numberBox->currentText(), QString());
     QCOMPARE(page.supplierEdit->text(), QString());
     QCOMPARE(page.linesList->topLevelItemCount(), 0);
@@ -697,9 +640,9 @@ void TestReceptions::deletingOneLineKeepsTheOthers()
         QStringLiteral("150"));
     addLine(page, QStringLiteral("F"), QStringLiteral("R"), QStringLiteral("CLOU"), QStringLiteral("1"),
         QStringLiteral("10"));
-    type(page.costsEdit, QStringLiteral("5"));
+    typeInto(page.costsEdit, QStringLiteral("5"));
 
-    type(page.designationEdit, QStringLiteral("VIS"));
+    typeInto(page.designationEdit, QStringLiteral("VIS"));
     click(page.deleteLineButton);
 
     QCOMPARE(tab.db.dialogs.messages(), QStringList());
@@ -710,7 +653,7 @@ void TestReceptions::deletingOneLineKeepsTheOthers()
     QCOMPARE(rowTexts(page.linesList, 0).first(), QStringLiteral("2"));
     QCOMPARE(page.totalTtcEdit->text(), QStringLiteral("15.00"));
     QCOMPARE(page.designationEdit->text(), QString());
-    QCOMPARE(numbersListed(page.numberBox), QStringList{"1"});
+    QCOMPARE(itemsOf(page.numberBox), QStringList{"1"});
 }
 
 void TestReceptions::cancelAsksFirst_data()
@@ -724,11 +667,11 @@ void TestReceptions::cancelAsksFirst()
 {
     QFETCH(bool, yes);
     Tab tab;
-    insertSupplier(QStringLiteral("1"), QStringLiteral("DUPONT"));
+    insertSupplier({.code = 1, .name = QStringLiteral("DUPONT")});
     insertStoredReception();
     tab.open();
     ReceptionPage &page = tab.p();
-    type(page.numberBox, QStringLiteral("3"));
+    typeInto(page.numberBox, QStringLiteral("3"));
     tab.db.dialogs.answerYesNo(yes);
     click(page.cancelReceptionButton);
 
@@ -739,11 +682,11 @@ void TestReceptions::cancelAsksFirst()
     QCOMPARE(receptionRows(QStringLiteral("3")).size(), yes ? 0 : 3);
     QCOMPARE(page.numberBox->currentText(), yes ? QString() : QStringLiteral("3"));
     // The number stays listed.
-    QCOMPARE(numbersListed(page.numberBox), QStringList{"3"});
+    QCOMPARE(itemsOf(page.numberBox), QStringList{"3"});
 
     // Nothing to cancel: no question.
     tab.db.dialogs.clear();
-    type(page.numberBox, QStringLiteral("8"));
+    typeInto(page.numberBox, QStringLiteral("8"));
     click(page.cancelReceptionButton);
     QCOMPARE(tab.db.dialogs.shown.size(), 0);
 }
@@ -751,18 +694,28 @@ void TestReceptions::cancelAsksFirst()
 void TestReceptions::choosingANumberShowsTheReception()
 {
     Tab tab;
-    insertSupplier(QStringLiteral("1"), QStringLiteral("DUPONT"), QStringLiteral("1000"));
-    insertProduct(QStringLiteral("5"), QStringLiteral("F"), QStringLiteral("R"), QStringLiteral("VIS"));
-    insertProduct(QStringLiteral("6"), QStringLiteral("F"), QStringLiteral("R"), QStringLiteral("CLOU"));
+    insertSupplier({.code = 1, .name = QStringLiteral("DUPONT"), .initialBalance = 1000});
+    insertProduct({.code = 5,
+        .family = QStringLiteral("F"),
+        .reference = QStringLiteral("R"),
+        .designation = QStringLiteral("VIS"),
+        .unit = QStringLiteral("KG"),
+        .supplierCode = 1});
+    insertProduct({.code = 6,
+        .family = QStringLiteral("F"),
+        .reference = QStringLiteral("R"),
+        .designation = QStringLiteral("CLOU"),
+        .unit = QStringLiteral("KG"),
+        .supplierCode = 1});
     exec(Db::br, "insert into fbr (Numdoc,CodeFour,CodeProd,ttc) values (1,1,9999,0)");
     insertStoredReception();
     tab.open();
     ReceptionPage &page = tab.p();
-    QCOMPARE(numbersListed(page.numberBox), (QStringList{"1", "2", "3"}));
-    type(page.quantityEdit, QStringLiteral("9"));
+    QCOMPARE(itemsOf(page.numberBox), (QStringList{"1", "2", "3"}));
+    typeInto(page.quantityEdit, QStringLiteral("9"));
 
     QCOMPARE(page.numberBox->currentText(), QString());
-    chooseNumber(page.numberBox, 2);
+    chooseFromList(page.numberBox, 2);
 
     QCOMPARE(tab.db.dialogs.messages(), QStringList());
     QCOMPARE(page.numberBox->currentText(), QStringLiteral("3"));
@@ -785,7 +738,7 @@ void TestReceptions::choosingANumberShowsTheReception()
     QCOMPARE(page.balanceEdit->text(), QStringLiteral("340.00"));
 
     // Choosing a number with no rows shows an empty reception.
-    chooseNumber(page.numberBox, 1);
+    chooseFromList(page.numberBox, 1);
     QCOMPARE(page.numberBox->currentText(), QStringLiteral("2"));
     QCOMPARE(page.linesList->topLevelItemCount(), 0);
     QCOMPARE(page.supplierEdit->text(), QString());
@@ -795,15 +748,15 @@ void TestReceptions::choosingANumberShowsTheReception()
 void TestReceptions::typingANumberLoadsNothing()
 {
     Tab tab;
-    insertSupplier(QStringLiteral("1"), QStringLiteral("DUPONT"));
+    insertSupplier({.code = 1, .name = QStringLiteral("DUPONT")});
     insertStoredReception();
     tab.open();
     ReceptionPage &page = tab.p();
-    type(page.numberBox, QStringLiteral("3"));
+    typeInto(page.numberBox, QStringLiteral("3"));
     QTest::keyClick(page.numberBox, Qt::Key_Return);
     QCOMPARE(page.linesList->topLevelItemCount(), 0);
     QCOMPARE(page.supplierEdit->text(), QString());
-    QCOMPARE(numbersListed(page.numberBox), QStringList{"3"});
+    QCOMPARE(itemsOf(page.numberBox), QStringList{"3"});
 }
 
 void TestReceptions::receptionOfAMissingSupplier()
@@ -812,7 +765,7 @@ void TestReceptions::receptionOfAMissingSupplier()
     insertStoredReception();
     tab.open();
     ReceptionPage &page = tab.p();
-    chooseNumber(page.numberBox, 0);
+    chooseFromList(page.numberBox, 0);
     QCOMPARE(page.supplierEdit->text(), QStringLiteral("x"));
     QCOMPARE(page.linesList->topLevelItemCount(), 2);
     QCOMPARE(rowTexts(page.linesList, 0).at(1), QString());
@@ -838,9 +791,9 @@ void TestReceptions::newReceptionNumber()
         exec(Db::br, "insert into fbr (Numdoc,CodeProd) values (?,9999)", {highest});
     tab.open();
     ReceptionPage &page = tab.p();
-    type(page.supplierEdit, QStringLiteral("DUPONT"));
-    type(page.designationEdit, QStringLiteral("VIS"));
-    type(page.truckEdit, QStringLiteral("VOLVO"));
+    typeInto(page.supplierEdit, QStringLiteral("DUPONT"));
+    typeInto(page.designationEdit, QStringLiteral("VIS"));
+    typeInto(page.truckEdit, QStringLiteral("VOLVO"));
     click(page.transferOption);
     QCOMPARE(page.paymentModeEdit->text(), QStringLiteral("Virement n°"));
 
@@ -866,8 +819,8 @@ void TestReceptions::transportValuesAreRecordedAndOffered()
     tab.open();
     ReceptionPage &page = tab.p();
     startReception(page, QStringLiteral("DUPONT"));
-    type(page.truckEdit, QStringLiteral("VOLVO"));
-    type(page.driverEdit, QStringLiteral("Ali \"le grand\""));
+    typeInto(page.truckEdit, QStringLiteral("VOLVO"));
+    typeInto(page.driverEdit, QStringLiteral("Ali \"le grand\""));
     addLine(page, QStringLiteral("F"), QStringLiteral("R"), QStringLiteral("VIS"), QStringLiteral("2"),
         QStringLiteral("150"));
     click(page.saveButton);

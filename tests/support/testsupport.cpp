@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "datafolder.h"
+#include "driving.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
