@@ -98,6 +98,11 @@ void DirectStatement::reset()
         sqlite3_reset(m_statement);
 }
 
+int DirectStatement::columnCount() const
+{
+    return m_statement ? sqlite3_column_count(m_statement) : 0;
+}
+
 qint64 DirectStatement::integer(int column) const
 {
     return m_statement ? sqlite3_column_int64(m_statement, column) : 0;

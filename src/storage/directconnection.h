@@ -35,6 +35,7 @@ public:
     // Ready to be bound and stepped again.
     void reset();
 
+    int columnCount() const;
     // Columns of the current row; NULL reads as 0 and an empty text.
     qint64 integer(int column) const;
     // Valid until the next step.
