@@ -31,10 +31,12 @@ enum Stream : quint64 {
 };
 
 constexpr qint64 hundredths = 100;
+constexpr int percent = 100;
 constexpr int settlementProduct = 9999; // the settlement line's CodeProd; no product gets it
 constexpr int daysPerMonthKey = 31;
 constexpr int daysPerYearKey = 365;
 constexpr qint64 stampCap = 250000; // 2 500.00
+constexpr qint64 stampDivisor = 100; // the stamp is 1 % of the total with tax
 constexpr int decemberOfLastYear = 12;
 constexpr int daysInDecember = 31;
 constexpr int standardRate = 19;
@@ -43,6 +45,61 @@ constexpr int maxSoldUnits = 20;
 constexpr const char *generationCache = "PRAGMA cache_size=-262144";
 // A new file that is deleted again when the generation fails need not wait for the disk.
 constexpr const char *noSync = "PRAGMA synchronous=OFF";
+
+// The shop's mix: shares in percent of the draws, margins and ranges.
+namespace mix {
+constexpr int busyPartnersShare = 50; // of the documents, for the busiest fifth of the partners
+constexpr int fractionalQuantityShare = 15;
+constexpr int onAccountDocuments = 35; // then cash up to 70, cheques up to 85, transfers up to 97
+constexpr int cashDocumentsUpTo = 70;
+constexpr int chequeDocumentsUpTo = 85;
+constexpr int transferDocumentsUpTo = 97;
+constexpr int wholesaleMarginLow = 115; // percent of the purchase price
+constexpr int wholesaleMarginHigh = 140;
+constexpr int retailMarginLow = 125;
+constexpr int retailMarginHigh = 160;
+constexpr int initialStockShare = 40;
+constexpr int maxInitialUnits = 100;
+constexpr int stockEntryProductShare = 2;
+constexpr size_t awkwardNames = 10; // the first names and products keep their ordinary values
+constexpr int typedOnDocumentShare = 5;
+constexpr int phoneShare = 90;
+constexpr int owingInitialBalances = 30; // then the other sign up to 40, zero above
+constexpr int otherSignBalancesUpTo = 40;
+constexpr int smallestBalance = 1000; // dinars
+constexpr int largestBalance = 50000;
+constexpr int ownCatalogueShare = 70;
+constexpr int maxReceivedUnits = 200;
+constexpr int costsShare = 30;
+constexpr int maxCostsPercent = 5;
+constexpr int discountShare = 20;
+constexpr int maxDiscountPercent = 3;
+constexpr int transportShare = 60;
+constexpr int listPriceShare = 70; // receptions at the purchase price, the rest within 10 %
+constexpr int lowestPricePercent = 90;
+constexpr int highestPricePercent = 110;
+constexpr int deliveredByOwnTruckShare = 70;
+constexpr int cancelledShare = 3;
+constexpr int wholesalePriceShare = 80;
+constexpr int maxRegularisedUnits = 20;
+constexpr int stockEntryShare = 40;
+constexpr int sameReasonShare = 80;
+constexpr int overpayingShare = 12;
+constexpr int lowestSettledPercent = 50;
+constexpr int highestSettledPercent = 98;
+constexpr int lowestOverpaidPercent = 105;
+constexpr int highestOverpaidPercent = 130;
+constexpr int smallestAdvance = 500; // dinars
+constexpr int largestAdvance = 50000;
+constexpr int smallestInstalmentPercent = 50;
+constexpr int largestInstalmentPercent = 150;
+constexpr int cashPaymentsShare = 45; // then cheques up to 85, transfers above
+constexpr int chequePaymentsUpTo = 85;
+constexpr int remarkOnCashShare = 30;
+constexpr int receiptShare = 45;
+constexpr qint64 smallestOperation = 50000; // 500.00
+constexpr qint64 largestOperation = 20000000; // 200 000.00
+} // namespace mix
 
 const char *const cashMode = "ESPECE";
 const char *const onAccountMode = "A TERME";
@@ -81,9 +138,9 @@ InvoiceTotals invoiceTotals(qint64 ht, int rate, bool cash)
     InvoiceTotals totals;
     totals.ht = ht;
     // The program keeps the tax and the stamp in 32 bits; generated documents stay far below.
-    totals.tva = qint32(ht * rate / hundredths);
+    totals.tva = qint32(ht * rate / percent);
     if (cash)
-        totals.stamp = std::min<qint64>(qint32((totals.tva + ht) / hundredths), stampCap);
+        totals.stamp = std::min<qint64>(qint32((totals.tva + ht) / stampDivisor), stampCap);
     totals.ttc = ht + totals.tva + totals.stamp;
     return totals;
 }
@@ -211,7 +268,8 @@ private:
     {
         constexpr int busyShare = 5;
         const qint64 busy = std::max<qint64>(1, qint64(count) / busyShare);
-        return size_t(random.chance(50) ? random.between(0, busy - 1) : random.between(0, qint64(count) - 1));
+        return size_t(
+            random.chance(mix::busyPartnersShare) ? random.between(0, busy - 1) : random.between(0, qint64(count) - 1));
     }
 
     // Distinct products from `pool`, at most one line per product in a document.
@@ -240,24 +298,24 @@ private:
     {
         const qint64 units = random.between(1, maxUnits) * hundredths;
         const qint64 fractions[] = {0, 25, 50, 75};
-        return units + (random.chance(15) ? random.pick(fractions) : 0);
+        return units + (random.chance(mix::fractionalQuantityShare) ? random.pick(fractions) : 0);
     }
 
     static QByteArray documentMode(ShopRandom &random)
     {
         constexpr int chequeDigits = 7;
         constexpr int transferDigits = 5;
-        const qint64 draw = random.between(0, 99);
-        if (draw < 35)
+        const qint64 draw = random.between(0, percent - 1);
+        if (draw < mix::onAccountDocuments)
             return onAccountMode;
-        if (draw < 70)
+        if (draw < mix::cashDocumentsUpTo)
             return cashMode;
-        if (draw < 85)
+        if (draw < mix::chequeDocumentsUpTo)
             return utf8(QStringLiteral("Chèque n° ") + makeDigits(int(random.between(3, chequeDigits)), random));
-        if (draw < 97)
+        if (draw < mix::transferDocumentsUpTo)
             return utf8(QStringLiteral("Virement n° ") + makeDigits(int(random.between(2, transferDigits)), random));
         // The option's text left as it was, without a number.
-        return utf8(random.chance(50) ? QStringLiteral("Chèque n°") : QStringLiteral("Virement n°"));
+        return utf8(random.chance(percent / 2) ? QStringLiteral("Chèque n°") : QStringLiteral("Virement n°"));
     }
 
     static int invoiceRate(ShopRandom &random)
@@ -284,12 +342,13 @@ private:
             product.unit = utf8(name.unit);
             const auto &tier = tiers[random.pick(tierWeights)];
             product.purchase = random.between(tier[0], tier[1]);
-            product.wholesale = product.purchase * random.between(115, 140) / hundredths;
-            product.retail = product.purchase * random.between(125, 160) / hundredths;
-            product.initial = random.chance(40) ? quantity(100, random) : 0;
+            product.wholesale
+                = product.purchase * random.between(mix::wholesaleMarginLow, mix::wholesaleMarginHigh) / percent;
+            product.retail = product.purchase * random.between(mix::retailMarginLow, mix::retailMarginHigh) / percent;
+            product.initial = random.chance(mix::initialStockShare) ? quantity(mix::maxInitialUnits, random) : 0;
             product.supplier = int(random.between(0, m_size.suppliers - 1));
             // A few products came in through a stock entry: no supplier, no price yet, never sold.
-            if (m_products.size() > 10 && random.chance(2)) {
+            if (m_products.size() > mix::awkwardNames && random.chance(mix::stockEntryProductShare)) {
                 product.supplier = -1;
                 product.purchase = product.retail = product.wholesale = product.initial = 0;
             } else {
@@ -320,25 +379,25 @@ private:
             partner.code = number(qint64(i) + 1);
             partner.name = utf8(names[i]);
             // Typed on a document first: the screens fill the details with "x".
-            if (i > 10 && random.chance(5)) {
+            if (i > mix::awkwardNames && random.chance(mix::typedOnDocumentShare)) {
                 partner.address = partner.phone = partner.tradeRegister = partner.taxNumber = partner.article
                     = partner.statisticalNumber = unknown;
                 partners.push_back(partner);
                 continue;
             }
             partner.address = makeAddress(random);
-            partner.phone = random.chance(90) ? makePhone(random) : QString();
+            partner.phone = random.chance(mix::phoneShare) ? makePhone(random) : QString();
             partner.tradeRegister = makeTradeRegister(random);
             partner.taxNumber = makeDigits(taxDigits, random);
             partner.article = makeDigits(articleDigits, random);
             partner.statisticalNumber = makeDigits(taxDigits, random);
             // Clients mostly owe (positive), suppliers are mostly owed (negative); some the other way.
-            const qint64 draw = random.between(0, 99);
-            const qint64 amount = random.between(1000, 50000) * hundredths;
+            const qint64 draw = random.between(0, percent - 1);
+            const qint64 amount = random.between(mix::smallestBalance, mix::largestBalance) * hundredths;
             const bool owes = kind == PartnerKind::Client;
-            if (draw < 30)
+            if (draw < mix::owingInitialBalances)
                 partner.initialBalance = owes ? amount : -amount;
-            else if (draw < 40)
+            else if (draw < mix::otherSignBalancesUpTo)
                 partner.initialBalance = owes ? -amount : amount;
             partners.push_back(partner);
         }
@@ -394,19 +453,22 @@ private:
                 count = largeReceptionLines;
             // Mostly the supplier's own catalogue.
             const std::vector<size_t> &own = m_supplierProducts[supplier];
-            const bool fromOwn = int(own.size()) >= count && random.chance(70);
+            const bool fromOwn = int(own.size()) >= count && random.chance(mix::ownCatalogueShare);
             const std::vector<size_t> products = pickProducts(count, fromOwn ? own : m_allProducts, random);
             qint64 ht = 0;
             bool settled = false;
             const auto writeSettlement = [&](qint64 total) {
-                const qint64 costs = random.chance(30) ? total * random.between(1, 5) / hundredths : 0;
-                const qint64 discount = random.chance(20) ? total * random.between(1, 3) / hundredths : 0;
+                const qint64 costs
+                    = random.chance(mix::costsShare) ? total * random.between(1, mix::maxCostsPercent) / percent : 0;
+                const qint64 discount = random.chance(mix::discountShare)
+                    ? total * random.between(1, mix::maxDiscountPercent) / percent
+                    : 0;
                 const qint64 ttc = total + costs - discount;
                 const QByteArray mode = documentMode(random);
                 if (mode == onAccountMode)
                     m_supplierCredit[supplier] += ttc;
                 Transport transport;
-                if (random.chance(60))
+                if (random.chance(mix::transportShare))
                     transport = random.pick(fleet);
                 remember(transport.truck, m_trucks, seen[0]);
                 remember(transport.driver, m_drivers, seen[1]);
@@ -424,8 +486,10 @@ private:
             for (const size_t index : products) {
                 const Product &product = m_products[index];
                 const qint64 base = std::max<qint64>(product.purchase, hundredths);
-                const qint64 price = random.chance(70) ? base : base * random.between(90, 110) / hundredths;
-                quantities.push_back(quantity(200, random));
+                const qint64 price = random.chance(mix::listPriceShare)
+                    ? base
+                    : base * random.between(mix::lowestPricePercent, mix::highestPricePercent) / percent;
+                quantities.push_back(quantity(mix::maxReceivedUnits, random));
                 prices.push_back(std::max<qint64>(price, hundredths));
                 amounts.push_back(lineAmount(quantities.back(), prices.back()));
                 ht += amounts.back();
@@ -458,7 +522,7 @@ private:
             const QByteArray numdoc = number(n + 1);
             const DocumentDate &date = dates[size_t(n)];
             const Partner &client = m_clients[pickPartner(m_clients.size(), random)];
-            const Transport transport = random.chance(70) ? random.pick(fleet) : Transport{};
+            const Transport transport = random.chance(mix::deliveredByOwnTruckShare) ? random.pick(fleet) : Transport{};
             for (const size_t index : pickProducts(lineCount(m_size.linesPerDelivery, random), m_sellable, random)) {
                 const Product &product = m_products[index];
                 const qint64 qte = quantity(maxSoldUnits, random);
@@ -500,7 +564,7 @@ private:
             const QByteArray &clientCode = m_clients[client].code;
             // Every row of a cancelled invoice carries "0", its settlement line included; the
             // middle one is always cancelled, so even the small shop has one.
-            const QByteArray status = random.chance(3) || n == count / 2 ? "0" : "1";
+            const QByteArray status = random.chance(mix::cancelledShare) || n == count / 2 ? "0" : "1";
             std::vector<size_t> products = pickProducts(lineCount(average, random), m_sellable, random);
             std::vector<qint64> quantities;
             std::vector<qint64> prices;
@@ -508,7 +572,7 @@ private:
             for (const size_t index : products) {
                 const Product &product = m_products[index];
                 quantities.push_back(quantity(maxSoldUnits, random));
-                prices.push_back(random.chance(80) ? product.wholesale : product.retail);
+                prices.push_back(random.chance(mix::wholesalePriceShare) ? product.wholesale : product.retail);
                 ht += lineAmount(quantities.back(), prices.back());
             }
             const QByteArray mode = documentMode(random);
@@ -561,9 +625,10 @@ private:
             const QByteArray reason = utf8(regularisationReason(random));
             const int count = lineCount(m_size.linesPerRegularisation, random);
             for (const size_t index : pickProducts(count, m_allProducts, random)) {
-                const qint64 qte = quantity(20, random);
-                const bool entry = random.chance(40);
-                const QByteArray lineReason = random.chance(80) ? reason : utf8(regularisationReason(random));
+                const qint64 qte = quantity(mix::maxRegularisedUnits, random);
+                const bool entry = random.chance(mix::stockEntryShare);
+                const QByteArray lineReason
+                    = random.chance(mix::sameReasonShare) ? reason : utf8(regularisationReason(random));
                 if (!file.insert(line,
                         {numdoc, date.text, date.key, m_products[index].code, entry ? number(qte) : "0",
                             entry ? "0" : number(qte), lineReason}))
@@ -587,11 +652,15 @@ private:
         qint64 sum = 0;
         for (size_t i = 0; i < owed.size(); ++i) {
             // The second partner always overpays, so even the small shop has both signs.
-            const bool overpays = random.chance(12) || i == 1;
+            const bool overpays = random.chance(mix::overpayingShare) || i == 1;
             if (owed[i] > 0)
-                totals[i] = owed[i] * (overpays ? random.between(105, 130) : random.between(50, 98)) / hundredths;
+                totals[i] = owed[i]
+                    * (overpays ? random.between(mix::lowestOverpaidPercent, mix::highestOverpaidPercent)
+                                : random.between(mix::lowestSettledPercent, mix::highestSettledPercent))
+                    / percent;
+            // An overpayment, or an advance on future documents.
             if (overpays)
-                totals[i] += random.between(500, 50000) * hundredths; // an advance on future documents
+                totals[i] += random.between(mix::smallestAdvance, mix::largestAdvance) * hundredths;
             sum += totals[i];
         }
         std::vector<Payment> payments;
@@ -608,8 +677,9 @@ private:
             qint64 left = totals[i];
             for (qint64 p = 1; p < parts; ++p) {
                 const qint64 average = left / (parts - p + 1);
-                const qint64 part
-                    = std::max(hundredths, average * random.between(50, 150) / hundredths / hundredths * hundredths);
+                const qint64 part = std::max(hundredths,
+                    average * random.between(mix::smallestInstalmentPercent, mix::largestInstalmentPercent) / percent
+                        / hundredths * hundredths);
                 if (left - part < hundredths * (parts - p))
                     break;
                 payments.push_back({i, part});
@@ -627,12 +697,12 @@ private:
     {
         constexpr int chequeDigits = 7;
         constexpr int transferDigits = 4;
-        const qint64 draw = random.between(0, 99);
-        if (draw < 45) {
-            *remark = random.chance(70) ? QByteArray() : utf8(QStringLiteral("ACOMPTE"));
+        const qint64 draw = random.between(0, percent - 1);
+        if (draw < mix::cashPaymentsShare) {
+            *remark = !random.chance(mix::remarkOnCashShare) ? QByteArray() : utf8(QStringLiteral("ACOMPTE"));
             return cashMode;
         }
-        if (draw < 85) {
+        if (draw < mix::chequePaymentsUpTo) {
             const QString cheque = makeDigits(chequeDigits, random);
             *remark = utf8(QStringLiteral("CHÈQUE ") + makeBankName(random) + QStringLiteral(" N° ") + cheque);
             return utf8(QStringLiteral("CHEQUE N° ") + cheque);
@@ -679,8 +749,8 @@ private:
         const int count = cash ? m_size.cashOperations : m_size.bankOperations;
         const std::vector<DocumentDate> dates = documentDates(count, random);
         for (int n = 0; n < count; ++n) {
-            const bool receipt = random.chance(45);
-            const QByteArray amount = number(random.between(50000, 20000000));
+            const bool receipt = random.chance(mix::receiptShare);
+            const QByteArray amount = number(random.between(mix::smallestOperation, mix::largestOperation));
             const QString reason = cash ? (receipt ? cashReceiptReason(random) : cashExpenseReason(random))
                                         : (receipt ? bankReceiptReason(random) : bankExpenseReason(random));
             if (!file.insert(operation,

@@ -160,7 +160,8 @@ QString joined(std::initializer_list<const char *> words)
 // Makes the name distinct by adding what `extend` gives, then a counter as a last resort.
 template <typename Extend> QString distinct(QString name, std::set<QString> &taken, Extend extend)
 {
-    for (int attempt = 0; taken.count(name) && attempt < 3; ++attempt)
+    constexpr int extensions = 3;
+    for (int attempt = 0; taken.count(name) && attempt < extensions; ++attempt)
         name = extend(name, attempt);
     const QString base = name;
     for (int n = 2; taken.count(name); ++n)
