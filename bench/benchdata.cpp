@@ -6,8 +6,11 @@
 
 QString cachedShop(const QString &cacheFolder, const ShopOptions &options, QString *error)
 {
-    const QString name
-        = QStringLiteral("%1-seed%2-%3").arg(shopScaleName(options.scale)).arg(options.seed).arg(options.year);
+    const QString name = QStringLiteral("%1-seed%2-%3-v%4")
+                             .arg(shopScaleName(options.scale))
+                             .arg(options.seed)
+                             .arg(options.year)
+                             .arg(generatorVersion);
     const QString folder = QDir(cacheFolder).filePath(name);
     const QString data = QDir(folder).filePath(QStringLiteral("Data"));
     if (QFileInfo::exists(data))

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 // The Data folder of a generated shop, made on first use under `cacheFolder` and kept there for
-// later runs (one folder per scale, seed and year). Empty on failure, with `error` set.
+// later runs (one folder per scale, seed, year and generator version). Empty on failure, with `error` set.
 QString cachedShop(const QString &cacheFolder, const ShopOptions &options, QString *error);
 
 // A copy of a Data folder for one run of the benchmark, so operations that write leave the

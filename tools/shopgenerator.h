@@ -42,6 +42,8 @@ struct ShopOptions {
     int year = 0;
 };
 
+// Changes whenever the same scale, seed and year give other rows, so kept shops are made again.
+inline constexpr int generatorVersion = 1;
 // The access code of the generated parameter row.
 inline constexpr const char *generatedAccessCode = "1234";
 // Every scale has receptions of exactly these many product lines (the second capped by the
