@@ -1,0 +1,34 @@
+#pragma once
+
+#include "common/dialogs.h"
+
+#include <QStringList>
+
+// Stands in for the message boxes while measuring: nothing may wait for a person. Every box
+// the program would have shown is kept, so the run can report it; questions are answered No.
+class BenchDialogs : public Dialogs {
+public:
+    void message(const QString &title, const QString &text) override { shown << title + QStringLiteral(": ") + text; }
+    bool askYesNo(const QString &title, const QString &text) override
+    {
+        message(title, text);
+        return false;
+    }
+    Answer askYesNoCancel(const QString &title, const QString &text) override
+    {
+        message(title, text);
+        return Answer::No;
+    }
+    QString input(const QString &title, const QString &prompt, const QString &) override
+    {
+        message(title, prompt);
+        return {};
+    }
+    QString chooseFolder(const QString &title) override
+    {
+        message(title, {});
+        return {};
+    }
+
+    QStringList shown;
+};

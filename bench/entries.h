@@ -1,0 +1,11 @@
+#pragma once
+
+#include "benchmark.h"
+
+class BenchContext;
+
+// The measured operations, by the part of the program they exercise. A new entry goes into
+// the list of its part (or a new list added to allEntries() in main.cpp).
+std::vector<Entry> shellEntries(const BenchContext &context);
+std::vector<Entry> tablesEntries(const BenchContext &context);
+std::vector<Entry> stockEntries(const BenchContext &context);
