@@ -29,6 +29,21 @@ public:
         message(title, {});
         return {};
     }
+    bool choosePrinter(QPrinter &, const QString &title) override
+    {
+        message(title, {});
+        return false;
+    }
+    QString chooseSaveFile(const QString &title, const QString &, const QString &) override
+    {
+        message(title, {});
+        return {};
+    }
+    bool openWithDesktop(const QString &path) override
+    {
+        message(path, {});
+        return false;
+    }
 
     QStringList shown;
 };
