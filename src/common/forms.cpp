@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVariant>
 
 namespace {
 
@@ -163,6 +164,23 @@ QList<QPushButton *> addButtonRow(QWidget *page, const QStringList &captions, co
         x += width + buttonSpacing;
     }
     return buttons;
+}
+
+namespace {
+constexpr const char *growthProperty = "selvanoGrowth";
+}
+
+void letGrow(QWidget *list, Growth growth)
+{
+    list->setProperty(growthProperty, int(growth));
+}
+
+std::optional<Growth> growthOf(const QWidget *widget)
+{
+    const QVariant growth = widget->property(growthProperty);
+    if (!growth.isValid())
+        return std::nullopt;
+    return static_cast<Growth>(growth.toInt());
 }
 
 void nameWidgets(std::initializer_list<std::pair<QWidget *, const char *>> widgets)

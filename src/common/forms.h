@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 class QComboBox;
@@ -61,6 +62,14 @@ QLabel *addGroupValue(QWidget *page, const QString &title, const QRect &geometry
 QPushButton *addButton(QWidget *parent, const QString &caption, const QRect &geometry);
 // Buttons side by side from `topLeft`, each as wide as its caption needs.
 QList<QPushButton *> addButtonRow(QWidget *page, const QStringList &captions, const QPoint &topLeft, int height);
+
+// The list of a page that takes the room a larger screen gives: it grows to the bottom of its
+// page (report lists also to the right), never below the size it was placed with. The module
+// window's frame does the growing; a page only names its list.
+enum class Growth { Down, DownAndRight };
+void letGrow(QWidget *list, Growth growth);
+// How a widget was told to grow; nothing when it keeps its size.
+std::optional<Growth> growthOf(const QWidget *widget);
 
 // Gives each widget its member name as objectName, so tests and tools find it.
 void nameWidgets(std::initializer_list<std::pair<QWidget *, const char *>> widgets);
