@@ -1,5 +1,6 @@
 # Shared by run.sh and test.sh: installs the Debian packages that are missing, and only those.
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n libsqlite3-dev fonts-dejavu-core fonts-liberation2)
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n libsqlite3-dev fonts-dejavu-core fonts-liberation2
+    fonts-crosextra-carlito)
 # Needed by the tests only: the Windows cross compiler, and the desktop-entry checker and launcher.
 test_packages=(g++-mingw-w64-x86-64 desktop-file-utils libglib2.0-bin)
 

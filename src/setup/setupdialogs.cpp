@@ -20,8 +20,9 @@ void QtSetupDialogs::message(const QString &title, const QString &text)
 
 SetupDialogs::Answer QtSetupDialogs::askYesNoCancel(const QString &title, const QString &text)
 {
-    switch (
-        QMessageBox::question(activeParent(), title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    // Return alone must not overwrite an installation and its data.
+    switch (QMessageBox::question(
+        activeParent(), title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No)) {
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:

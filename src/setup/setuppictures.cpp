@@ -9,7 +9,9 @@
 namespace setuppictures {
 namespace {
 
-constexpr QSize kBannerSize{540, 220};
+constexpr QSize kBannerSize{540, 260};
+// The drawing and the titles sit this far below the banner's top edge.
+constexpr qreal kBannerContentTop = 20;
 constexpr int kIconSide = 256;
 
 const QColor kNavy = QColor::fromRgb(0x1b4f8a);
@@ -130,7 +132,8 @@ QImage banner()
     painter.setPen(Qt::NoPen);
     painter.setBrush(kGlow);
     painter.drawEllipse(QPointF(90, 40), 150, 150);
-    painter.drawEllipse(QPointF(500, 230), 120, 120);
+    painter.drawEllipse(QPointF(500, 270), 120, 120);
+    painter.translate(0, kBannerContentTop);
 
     const qreal stroke = 2.0;
     paintBox(painter, QRectF(112, 128, 70, 56), stroke);
@@ -174,7 +177,7 @@ QImage programIcon()
     paintInvoice(painter, QRectF(58, 34, 128, 170), stroke);
 
     // A gold coin over the sheet's corner: the money side of the program.
-    const QPointF coinCentre(178, 182);
+    const QPointF coinCentre(172, 184);
     const qreal coinRadius = 46;
     QRadialGradient shine(coinCentre - QPointF(14, 14), coinRadius * 1.4);
     shine.setColorAt(0, kTape);

@@ -89,6 +89,8 @@ constexpr int kPathFilePause = 200;
 constexpr int kIconsPause = 200;
 constexpr int kSettingsPause = 250;
 
+// The controls' font: Arial's measures at the size of a Windows dialog, which the design fits.
+constexpr int kControlPointSize = 8;
 constexpr int kWelcomePointSize = 12;
 constexpr int kStepPointSize = 9;
 const QColor kWelcomeColour = QColor::fromRgb(58, 68, 197);
@@ -115,6 +117,10 @@ SetupWindow::SetupWindow(SetupDialogs &dialogs, SetupPlaces places, QWidget *par
     , places(std::move(places))
 {
     setWindowTitle(kWindowTitle);
+    QFont controls = font();
+    controls.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    controls.setPointSize(kControlPointSize);
+    setFont(controls);
     buildControls();
     destinationEdit->setText(this->places.defaultDestination);
     connect(chooseFolderButton, &QPushButton::clicked, this, &SetupWindow::chooseFolder);
