@@ -1,5 +1,6 @@
 #include "foldertools.h"
 #include "setup/installation.h"
+#include "setup/setupplaces.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +22,7 @@ private slots:
     void pathFileHoldsDestinationAndCrLf_data();
     void pathFileHoldsDestinationAndCrLf();
     void pathFileInFolderThatCannotBeWritten();
+    void placesComeFromTheWorkingFolderAndTheUsersFolders();
 };
 
 void TestInstallation::normaliseDestination_data()
@@ -189,6 +191,28 @@ void TestInstallation::pathFileInFolderThatCannotBeWritten()
     const QString notAFolder = root.filePath(QStringLiteral("file"));
     foldertools::writeFile(notAFolder, "a file");
     QVERIFY(!installation::writePathFile(notAFolder, QStringLiteral("/opt/Selvano-v18")));
+}
+
+void TestInstallation::placesComeFromTheWorkingFolderAndTheUsersFolders()
+{
+    QTemporaryDir root;
+    const QDir dir(root.path());
+    const QString previousFolder = QDir::currentPath();
+    const QByteArray previousHome = qgetenv("HOME");
+    const QByteArray previousDataHome = qgetenv("XDG_DATA_HOME");
+    QVERIFY(QDir::setCurrent(root.path()));
+    qputenv("HOME", dir.filePath(QStringLiteral("home")).toUtf8());
+    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("home/.local/share")).toUtf8());
+
+    const SetupPlaces places = systemPlaces();
+
+    QDir::setCurrent(previousFolder);
+    qputenv("HOME", previousHome);
+    qputenv("XDG_DATA_HOME", previousDataHome);
+    QCOMPARE(places.sourceFolder, dir.filePath(QStringLiteral("DataFile")));
+    QCOMPARE(places.pathFileFolder, root.path());
+    QCOMPARE(places.shortcut.menuFolder, dir.filePath(QStringLiteral("home/.local/share/applications")));
+    QVERIFY(places.defaultDestination.endsWith(QStringLiteral("/Selvano-v18")));
 }
 
 QTEST_GUILESS_MAIN(TestInstallation)

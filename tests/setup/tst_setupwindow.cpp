@@ -311,8 +311,13 @@ void TestSetupWindow::windowStaysOpenDuringInstallation()
     Window w(computer.places);
     bool closedDuringInstallation = true;
     bool buttonsEnabledDuringInstallation = true;
+    QString statusDuringInstallation;
+    QColor statusColourDuringInstallation;
+    // Runs at the first pause, while the copied entries are listed.
     QTimer::singleShot(0, &w.window, [&] {
         buttonsEnabledDuringInstallation = w.installButton()->isEnabled() || w.chooseFolderButton()->isEnabled();
+        statusDuringInstallation = w.statusLabel()->text();
+        statusColourDuringInstallation = w.statusLabel()->palette().color(QPalette::WindowText);
         closedDuringInstallation = w.window.close();
     });
 
@@ -320,6 +325,9 @@ void TestSetupWindow::windowStaysOpenDuringInstallation()
 
     QVERIFY(!closedDuringInstallation);
     QVERIFY(!buttonsEnabledDuringInstallation);
+    QVERIFY2(
+        statusDuringInstallation.startsWith(QStringLiteral("Copie du fichier ")), qPrintable(statusDuringInstallation));
+    QCOMPARE(statusColourDuringInstallation, QColor::fromRgb(150, 97, 160));
     QCOMPARE(w.dialogs.messages, QList<Shown>{kFinished});
     QVERIFY(!w.window.isVisible());
 }
