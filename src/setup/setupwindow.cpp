@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <utility>
+
 using installation::CopyFailure;
 
 namespace {
