@@ -152,25 +152,29 @@ void TestSetupWindow::chooseFolder()
 void TestSetupWindow::installs_data()
 {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("relative");
     QTest::addColumn<QString>("installedIn");
-    QTest::newRow("folder") << "programs/Gestion"
-                            << "programs/Gestion/Selvano-v18";
-    QTest::newRow("folder with slash") << "programs/Gestion/"
-                                       << "programs/Gestion/Selvano-v18";
-    QTest::newRow("program folder itself") << "programs/Selvano-v18"
-                                           << "programs/Selvano-v18";
+    QTest::newRow("folder") << "programs/Gestion" << false << "programs/Gestion/Selvano-v18";
+    QTest::newRow("folder with slash") << "programs/Gestion/" << false << "programs/Gestion/Selvano-v18";
+    QTest::newRow("program folder itself") << "programs/Selvano-v18" << false << "programs/Selvano-v18";
+    // Launchers start from anywhere: a folder typed relative to the installer's is made absolute.
+    QTest::newRow("relative folder") << "programs/Gestion" << true << "programs/Gestion/Selvano-v18";
 }
 
 void TestSetupWindow::installs()
 {
     QFETCH(QString, typed);
+    QFETCH(bool, relative);
     QFETCH(QString, installedIn);
     const Computer computer;
     Window w(computer.places);
-    w.typeDestination(computer.path(typed));
+    w.typeDestination(relative ? typed : computer.path(typed));
+    const QString previousFolder = QDir::currentPath();
+    QDir::setCurrent(computer.root.path());
 
     w.clickInstall();
 
+    QDir::setCurrent(previousFolder);
     const QString destination = computer.path(installedIn);
     const QString difference = foldertools::firstDifference(computer.places.sourceFolder, destination, {kIconName});
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
