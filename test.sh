@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
-install_missing_packages
+install_missing_packages "${test_packages[@]}"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSELVANO_TESTS=ON -DSELVANO_SANITIZE=ON -DSELVANO_BENCH=ON
 cmake --build build/test
 cd build/test

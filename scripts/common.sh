@@ -1,6 +1,9 @@
 # Shared by run.sh and test.sh: installs the Debian packages that are missing, and only those.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n libsqlite3-dev fonts-dejavu-core fonts-liberation2
-    libxlsxwriter-dev poppler-utils unzip locales)
+    libxlsxwriter-dev fonts-crosextra-carlito)
+# Needed by the tests only: reading printed and exported files back, the Windows cross compiler,
+# and the desktop-entry checker and launcher.
+test_packages=(poppler-utils unzip locales g++-mingw-w64-x86-64 desktop-file-utils libglib2.0-bin)
 
 install_missing_packages() {
     local missing=()
