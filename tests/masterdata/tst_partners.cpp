@@ -5,6 +5,9 @@
 #include "testsupport.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -55,6 +58,8 @@ private slots:
     void newCodeThenSaveThroughReturn();
     void saveRefusals_data() { bothSides(); }
     void saveRefusals();
+    void newRecordNeverOverwritesOneMadeMeanwhile_data() { bothSides(); }
+    void newRecordNeverOverwritesOneMadeMeanwhile();
     void updateReplacesListLine_data() { bothSides(); }
     void updateReplacesListLine();
     void recordMissingFromListIsAdded_data() { bothSides(); }
@@ -93,7 +98,7 @@ void TestPartners::newCodeThenSaveThroughReturn()
     QCOMPARE(
         page->newButton->text(), side == Clients ? QStringLiteral("Nouveau client") : QStringLiteral("Nouveau four"));
 
-    clickButton(page->newButton);
+    click(page->newButton);
     QCOMPARE(page->codeLabel->text(), QStringLiteral("7"));
     QVERIFY(page->nameEdit->hasFocus());
 
@@ -111,8 +116,33 @@ void TestPartners::newCodeThenSaveThroughReturn()
         "7", "SOCIÉTÉ L'\"ÉTOILE\"", "RUE DE TUNIS", "71 000 000", "b123", "mf9", "a1", "n2", "250000"};
     QCOMPARE(partners(side).last(), stored);
     QCOMPARE(page->recordsList->topLevelItemCount(), 2);
-    QCOMPARE(lineTexts(page->recordsList, 1).last(), QStringLiteral("2 500.00"));
+    QCOMPARE(rowTexts(page->recordsList, 1).last(), QStringLiteral("2 500.00"));
     QCOMPARE(formTexts(page), QStringList(9));
+}
+
+void TestPartners::newRecordNeverOverwritesOneMadeMeanwhile()
+{
+    QFETCH(int, side);
+    TestDatabase db;
+    insertPartner(side, QStringLiteral("1"), QStringLiteral("ALPHA"));
+    TablesWindow window;
+    openWindow(window, side == Clients ? TablesWindow::Clients : TablesWindow::Suppliers);
+    PartnerPage *page = pageOf(window, side);
+    click(page->newButton);
+    QCOMPARE(page->codeLabel->text(), QStringLiteral("2"));
+    typeInto(page->nameEdit, QStringLiteral("gamma"));
+
+    // A document creates partner 2 while the form waits.
+    insertPartner(side, QStringLiteral("2"), QStringLiteral("BETA"));
+    click(page->validateButton);
+
+    QCOMPARE(db.dialogs.messages(), QStringList());
+    QList<QStringList> names;
+    for (const QStringList &row : partners(side))
+        names << row.mid(0, 2);
+    QCOMPARE(names, (QList<QStringList>{{"1", "ALPHA"}, {"2", "BETA"}, {"3", "GAMMA"}}));
+    QCOMPARE(
+        rowTexts(page->recordsList, page->recordsList->topLevelItemCount() - 1).mid(0, 2), (QStringList{"3", "GAMMA"}));
 }
 
 void TestPartners::saveRefusals()
@@ -128,18 +158,18 @@ void TestPartners::saveRefusals()
 
     // No code is made at save time.
     typeInto(page->nameEdit, QStringLiteral("NOUVEAU"));
-    clickButton(page->validateButton);
+    click(page->validateButton);
     QCOMPARE(db.dialogs.messages(), QStringList{badCode});
     QCOMPARE(page->codeLabel->text(), QString());
 
     db.dialogs.clear();
-    clickLine(page->recordsList, 0);
+    clickRow(page->recordsList, 0);
     pressReturn(page->initialBalanceEdit);
     QCOMPARE(db.dialogs.messages(), QStringList{badCode});
 
     db.dialogs.clear();
-    clickButton(page->newButton);
-    clickButton(page->validateButton);
+    click(page->newButton);
+    click(page->validateButton);
     QCOMPARE(db.dialogs.messages(), QStringList{"Erreur|Nom ou Raison sociale incorrecte !"});
 
     QCOMPARE(partners(side).size(), 1);
@@ -155,20 +185,20 @@ void TestPartners::updateReplacesListLine()
     TablesWindow window;
     openWindow(window, TablesWindow::Products);
     PartnerPage *page = pageOf(window, side);
-    QCOMPARE(lineTexts(page->recordsList, 0)[0], QStringLiteral("2"));
+    QCOMPARE(rowTexts(page->recordsList, 0)[0], QStringLiteral("2"));
 
-    clickLine(page->recordsList, 1);
+    clickRow(page->recordsList, 1);
     QCOMPARE(formTexts(page), (QStringList{"3", "BETA", "RUE 3", "71", "RC3", "MF3", "ART3", "NIS3", "- 125.50"}));
     QVERIFY(page->addressEdit->hasFocus());
 
     typeInto(page->addressEdit, QStringLiteral("sfax"));
     typeInto(page->initialBalanceEdit, QStringLiteral("1 000,5"));
-    clickButton(page->validateButton);
+    click(page->validateButton);
 
     QCOMPARE(db.dialogs.messages(), QStringList());
     QCOMPARE(partners(side).last(), (QStringList{"3", "BETA", "SFAX", "71", "RC3", "MF3", "ART3", "NIS3", "100050"}));
     QCOMPARE(page->recordsList->topLevelItemCount(), 2);
-    QCOMPARE(lineTexts(page->recordsList, 1),
+    QCOMPARE(rowTexts(page->recordsList, 1),
         (QStringList{"3", "BETA", "SFAX", "71", "RC3", "MF3", "ART3", "NIS3", "1 000.50"}));
     QCOMPARE(page->recordsList->topLevelItem(1)->textAlignment(8), int(Qt::AlignRight | Qt::AlignVCenter));
 }
@@ -195,7 +225,7 @@ void TestPartners::recordMissingFromListIsAdded()
     // An initial balance that is not a number is stored as 0.
     QCOMPARE(partners(side)[1], (QStringList{"2", "NOUVEAU", "RUE 2", "71", "RC2", "MF2", "ART2", "NIS2", "0"}));
     QCOMPARE(page->recordsList->topLevelItemCount(), 2);
-    QCOMPARE(lineTexts(page->recordsList, 1),
+    QCOMPARE(rowTexts(page->recordsList, 1),
         (QStringList{"2", "NOUVEAU", "RUE 2", "71", "RC2", "MF2", "ART2", "NIS2", "0.00"}));
 }
 
@@ -208,9 +238,9 @@ void TestPartners::sameNameAccepted()
     openWindow(window, TablesWindow::Products);
     PartnerPage *page = pageOf(window, side);
 
-    clickButton(page->newButton);
+    click(page->newButton);
     typeText(page->nameEdit, QStringLiteral("DUPONT"));
-    clickButton(page->validateButton);
+    click(page->validateButton);
 
     QCOMPARE(db.dialogs.messages(), QStringList());
     QCOMPARE(partners(side).size(), 2);
@@ -250,12 +280,12 @@ void TestPartners::namesProposedAsTyped()
     TablesWindow window;
     openWindow(window, TablesWindow::Products);
     PartnerPage *page = pageOf(window, side);
-    clickLine(page->recordsList, 3);
+    clickRow(page->recordsList, 3);
 
     typeInto(page->nameEdit, QStringLiteral("al"));
     QCOMPARE(proposals(page->searchList), (QStringList{"ALBERT", "ALI", "ALI"}));
 
-    clickLine(page->searchList, 0);
+    clickRow(page->searchList, 0);
     QCOMPARE(formTexts(page), (QStringList{"3", "ALBERT", "RUE 3", "71", "RC3", "MF3", "ART3", "NIS3", "0.00"}));
     QCOMPARE(page->searchList->topLevelItemCount(), 0);
     QVERIFY(page->addressEdit->hasFocus());
@@ -263,7 +293,7 @@ void TestPartners::namesProposedAsTyped()
     // The proposal made from "Ali" is looked up in capitals and finds the record "ALI".
     typeInto(page->nameEdit, QStringLiteral("ali"));
     QCOMPARE(page->searchList->topLevelItemCount(), 2);
-    clickLine(page->searchList, 1);
+    clickRow(page->searchList, 1);
     QCOMPARE(formTexts(page), (QStringList{"2", "ALI", "RUE 2", "71", "RC2", "MF2", "ART2", "NIS2", "0.00"}));
 }
 
@@ -278,11 +308,11 @@ void TestPartners::proposalOfAnotherTabIgnored()
     QTest::keyClicks(window.clientPage->nameEdit, QStringLiteral("A"));
     QTest::keyClicks(window.supplierPage->nameEdit, QStringLiteral("A"));
     // The search mode is now the suppliers': the clients' proposals wait for their own typing.
-    clickLine(window.clientPage->searchList, 0);
+    clickRow(window.clientPage->searchList, 0);
     QCOMPARE(window.clientPage->codeLabel->text(), QString());
     QCOMPARE(window.clientPage->searchList->topLevelItemCount(), 1);
 
-    clickLine(window.supplierPage->searchList, 0);
+    clickRow(window.supplierPage->searchList, 0);
     QCOMPARE(window.supplierPage->codeLabel->text(), QStringLiteral("1"));
 }
 
@@ -336,8 +366,8 @@ void TestPartners::deletionGuarded()
     openWindow(window, TablesWindow::Products);
     PartnerPage *page = pageOf(window, side);
 
-    clickLine(page->recordsList, 0);
-    clickButton(page->deleteButton);
+    clickRow(page->recordsList, 0);
+    click(page->deleteButton);
 
     QCOMPARE(db.dialogs.messages(), QStringList{message});
     QCOMPARE(partners(side).size(), 1);
@@ -359,14 +389,14 @@ void TestPartners::deletion()
     const QString question = side == Clients ? QStringLiteral("Etes-vous sûr de vouloir supprimer ce client ?")
                                              : QStringLiteral("Etes-vous sûr de vouloir supprimer ce fournisseur ?");
 
-    clickLine(page->recordsList, 0);
+    clickRow(page->recordsList, 0);
     db.dialogs.answerYesNoCancel(Dialogs::Answer::No);
-    clickButton(page->deleteButton);
+    click(page->deleteButton);
     QCOMPARE(partners(side).size(), 2);
     QCOMPARE(page->codeLabel->text(), QStringLiteral("5"));
 
     db.dialogs.answerYesNoCancel(Dialogs::Answer::Yes);
-    clickButton(page->deleteButton);
+    click(page->deleteButton);
     QCOMPARE(db.dialogs.shown.size(), 2);
     QCOMPARE(db.dialogs.shown[1].kind, QStringLiteral("yesnocancel"));
     QCOMPARE(db.dialogs.shown[1].title, QStringLiteral("Confirmation"));
@@ -394,13 +424,13 @@ void TestPartners::deletionWithoutRecord()
     openWindow(window, TablesWindow::Products);
     PartnerPage *page = pageOf(window, side);
 
-    clickButton(page->deleteButton);
+    click(page->deleteButton);
     QCOMPARE(db.dialogs.messages(), QStringList{message});
 
     // A new code not saved yet is not in the table either.
     db.dialogs.clear();
-    clickButton(page->newButton);
-    clickButton(page->deleteButton);
+    click(page->newButton);
+    click(page->deleteButton);
     QCOMPARE(db.dialogs.messages(), QStringList{message});
 }
 

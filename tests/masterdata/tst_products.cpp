@@ -5,6 +5,9 @@
 #include "testsupport.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -36,6 +39,7 @@ private slots:
     void returnWalksTheFormAndSaves();
     void clickedLineLoadsForm();
     void newProductCode();
+    void newRecordNeverOverwritesOneMadeMeanwhile();
     void familiesProposedOnce();
     void proposalsFillTheForm();
     void deletionGuarded_data();
@@ -51,6 +55,8 @@ void TestProducts::savingWithoutCodeTakesNextCode_data()
     QTest::addColumn<QString>("expectedCode");
     QTest::newRow("empty table") << QStringList() << "1";
     QTest::newRow("after the highest code") << QStringList{"3", "12", "7"} << "13";
+    // 9999 marks the settlement line of every document: no product may take it.
+    QTest::newRow("passing over the settlement code") << QStringList{"9998"} << "10000";
 }
 
 void TestProducts::savingWithoutCodeTakesNextCode()
@@ -70,13 +76,13 @@ void TestProducts::savingWithoutCodeTakesNextCode()
     typeInto(page->purchasePriceEdit, QStringLiteral("0.45"));
     typeInto(page->retailPriceEdit, QStringLiteral("0,8"));
     typeInto(page->wholesalePriceEdit, QStringLiteral("0.7"));
-    clickButton(page->validateButton);
+    click(page->validateButton);
 
     QCOMPARE(db.dialogs.messages(), QStringList());
     const QStringList stored{expectedCode, "VISSERIE", "", "VIS 6 MM", "", "150000", "45", "80", "70"};
     QVERIFY(products().contains(stored));
     const QStringList shown{expectedCode, "VISSERIE", "", "VIS 6 MM", "", "1 500.00", "0.45", "0.80", "0.70"};
-    QCOMPARE(lineTexts(page->productsList, page->productsList->topLevelItemCount() - 1), shown);
+    QCOMPARE(rowTexts(page->productsList, page->productsList->topLevelItemCount() - 1), shown);
     QCOMPARE(page->productsList->topLevelItemCount(), existingCodes.size() + 1);
     QCOMPARE(page->codeLabel->text(), QString());
     QCOMPARE(page->designationEdit->text(), QString());
@@ -163,7 +169,7 @@ void TestProducts::saveChecks()
     typeInto(page->purchasePriceEdit, purchase);
     typeInto(page->retailPriceEdit, retail);
     typeInto(page->wholesalePriceEdit, wholesale);
-    clickButton(page->validateButton);
+    click(page->validateButton);
 
     if (!message.isEmpty()) {
         QCOMPARE(db.dialogs.messages(), QStringList{message});
@@ -189,7 +195,7 @@ void TestProducts::designationMustBeUnique()
 
     // A new product under the designation of product 1.
     typeInto(page->designationEdit, QStringLiteral("VIS 6 MM"));
-    clickButton(page->validateButton);
+    click(page->validateButton);
     QCOMPARE(db.dialogs.messages(),
         QStringList{"Erreur|Ce nom de produit existe sous un code différent. La désignation du produit doit "
                     "être unique non répétitive !"});
@@ -197,21 +203,21 @@ void TestProducts::designationMustBeUnique()
 
     // Product 2 renamed after product 1: refused as well.
     db.dialogs.clear();
-    clickLine(page->productsList, findListRow(page->productsList, 0, QStringLiteral("2")));
+    clickRow(page->productsList, rowOfCode(page->productsList, QStringLiteral("2")));
     typeInto(page->designationEdit, QStringLiteral("VIS 6 MM"));
-    clickButton(page->validateButton);
+    click(page->validateButton);
     QCOMPARE(db.dialogs.messages().size(), 1);
     QCOMPARE(products()[1][3], QStringLiteral("VIS 8 MM"));
 
     // Product 1 saved again under its own designation.
     db.dialogs.clear();
-    clickLine(page->productsList, findListRow(page->productsList, 0, QStringLiteral("1")));
+    clickRow(page->productsList, rowOfCode(page->productsList, QStringLiteral("1")));
     typeInto(page->wholesalePriceEdit, QStringLiteral("3.5"));
-    clickButton(page->validateButton);
+    click(page->validateButton);
     QCOMPARE(db.dialogs.messages(), QStringList());
     QCOMPARE(products()[0], (QStringList{"1", "VIS", "R1", "VIS 6 MM", "U", "0", "0", "0", "350"}));
     QCOMPARE(page->productsList->topLevelItemCount(), 2);
-    QCOMPARE(lineTexts(page->productsList, 0),
+    QCOMPARE(rowTexts(page->productsList, 0),
         (QStringList{"1", "VIS", "R1", "VIS 6 MM", "U", "0.00", "0.00", "0.00", "3.50"}));
 }
 
@@ -226,7 +232,7 @@ void TestProducts::quotesAndAccentsStoredAsTyped()
     typeInto(page->referenceEdit, QStringLiteral("R\"2'"));
     typeInto(page->designationEdit, QStringLiteral("câble 2\" l'éclair; drop table fprod"));
     typeInto(page->unitEdit, QStringLiteral("m²"));
-    clickButton(page->validateButton);
+    click(page->validateButton);
 
     QCOMPARE(db.dialogs.messages(), QStringList());
     QCOMPARE(products(),
@@ -243,7 +249,7 @@ void TestProducts::refusedStatementLeavesListAndForm()
     ProductPage *page = window.productPage;
 
     typeInto(page->designationEdit, QStringLiteral("VIS"));
-    clickButton(page->validateButton);
+    click(page->validateButton);
 
     QCOMPARE(db.dialogs.shown.size(), 1);
     QCOMPARE(db.dialogs.shown[0].title, QStringLiteral("Erreur"));
@@ -287,8 +293,8 @@ void TestProducts::clickedLineLoadsForm()
     ProductPage *page = window.productPage;
 
     // Ordered by family then designation.
-    QCOMPARE(lineTexts(page->productsList, 0)[0], QStringLiteral("9"));
-    clickLine(page->productsList, 1);
+    QCOMPARE(rowTexts(page->productsList, 0)[0], QStringLiteral("9"));
+    clickRow(page->productsList, 1);
 
     QCOMPARE(page->codeLabel->text(), QStringLiteral("4"));
     const QStringList form{page->familyEdit->text(), page->referenceEdit->text(), page->designationEdit->text(),
@@ -298,7 +304,7 @@ void TestProducts::clickedLineLoadsForm()
     QVERIFY(page->quantityEdit->hasFocus());
 
     // Saved back unchanged, the display texts give the same hundredths.
-    clickButton(page->validateButton);
+    click(page->validateButton);
     QCOMPARE(products()[0], (QStringList{"4", "B", "R4", "BETA", "L", "150000", "1250", "99", "100000"}));
     QCOMPARE(page->productsList->topLevelItemCount(), 2);
 }
@@ -313,13 +319,35 @@ void TestProducts::newProductCode()
     typeInto(page->familyEdit, QStringLiteral("A"));
     QCOMPARE(page->searchList->topLevelItemCount(), 1);
 
-    clickButton(page->newProductButton);
+    click(page->newProductButton);
 
     QCOMPARE(page->codeLabel->text(), QStringLiteral("42"));
     QCOMPARE(page->familyEdit->text(), QString());
     QCOMPARE(page->searchList->topLevelItemCount(), 0);
     QVERIFY(page->familyEdit->hasFocus());
     QCOMPARE(products().size(), 1);
+}
+
+void TestProducts::newRecordNeverOverwritesOneMadeMeanwhile()
+{
+    TestDatabase db;
+    insertProduct(QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("CIMENT"));
+    TablesWindow window;
+    openWindow(window, TablesWindow::Products);
+    ProductPage *page = window.productPage;
+    click(page->newProductButton);
+    QCOMPARE(page->codeLabel->text(), QStringLiteral("2"));
+    typeInto(page->designationEdit, QStringLiteral("peinture"));
+
+    // A reception creates product 2 while the form waits.
+    insertProduct(QStringLiteral("2"), QStringLiteral("B"), QStringLiteral("VIS"));
+    click(page->validateButton);
+
+    QCOMPARE(db.dialogs.messages(), QStringList());
+    QCOMPARE(readRows(Db::prod, "SELECT Codeprod, Prod FROM fprod order by Codeprod"),
+        (QList<QStringList>{{"1", "CIMENT"}, {"2", "VIS"}, {"3", "PEINTURE"}}));
+    QCOMPARE(rowTexts(page->productsList, page->productsList->topLevelItemCount() - 1).mid(0, 4),
+        (QStringList{"3", "", "", "PEINTURE"}));
 }
 
 void TestProducts::familiesProposedOnce()
@@ -340,7 +368,7 @@ void TestProducts::familiesProposedOnce()
     QTest::keyClick(page->familyEdit, Qt::Key_B);
     QCOMPARE(proposals(page->searchList), QStringList{"CABLE"});
 
-    clickLine(page->searchList, 0);
+    clickRow(page->searchList, 0);
     QCOMPARE(page->familyEdit->text(), QStringLiteral("CABLE"));
     QCOMPARE(page->searchList->topLevelItemCount(), 0);
     QVERIFY(page->referenceEdit->hasFocus());
@@ -348,7 +376,7 @@ void TestProducts::familiesProposedOnce()
     // References are proposed once each as well.
     QTest::keyClicks(page->referenceEdit, QStringLiteral("r"));
     QCOMPARE(proposals(page->searchList), (QStringList{"R1", "R2", "R3", "R4"}));
-    clickLine(page->searchList, 2);
+    clickRow(page->searchList, 2);
     QCOMPARE(page->referenceEdit->text(), QStringLiteral("R3"));
     QVERIFY(page->designationEdit->hasFocus());
 }
@@ -363,7 +391,7 @@ void TestProducts::proposalsFillTheForm()
     TablesWindow window;
     openWindow(window, TablesWindow::Products);
     ProductPage *page = window.productPage;
-    clickButton(page->newProductButton);
+    click(page->newProductButton);
 
     QTest::keyClicks(page->designationEdit, QStringLiteral("pe"));
     QCOMPARE(proposals(page->searchList), QStringList{"PEINTURE BLANCHE"});
@@ -374,7 +402,7 @@ void TestProducts::proposalsFillTheForm()
     QTest::keyClick(page->designationEdit, Qt::Key_Backspace);
     QCOMPARE(page->searchList->topLevelItemCount(), 2);
 
-    clickLine(page->searchList, 0);
+    clickRow(page->searchList, 0);
     QCOMPARE(page->designationEdit->text(), QStringLiteral("PINCEAU"));
     QCOMPARE(page->familyEdit->text(), QStringLiteral("PEINTURE"));
     QCOMPARE(page->referenceEdit->text(), QStringLiteral("R8"));
@@ -419,8 +447,8 @@ void TestProducts::deletionGuarded()
     openWindow(window, TablesWindow::Products);
     ProductPage *page = window.productPage;
 
-    clickLine(page->productsList, 0);
-    clickButton(page->deleteButton);
+    clickRow(page->productsList, 0);
+    click(page->deleteButton);
 
     QCOMPARE(db.dialogs.messages(), QStringList{message});
     QCOMPARE(products().size(), 1);
@@ -449,16 +477,16 @@ void TestProducts::deletionAnswers()
     openWindow(window, TablesWindow::Products);
     ProductPage *page = window.productPage;
 
-    clickLine(page->productsList, 0);
+    clickRow(page->productsList, 0);
     db.dialogs.answerYesNoCancel(Dialogs::Answer(answer));
-    clickButton(page->deleteButton);
+    click(page->deleteButton);
 
     QCOMPARE(db.dialogs.shown.size(), 1);
     QCOMPARE(db.dialogs.shown[0].title, QStringLiteral("Suppression d'un produit"));
     QCOMPARE(db.dialogs.shown[0].text, QStringLiteral("Etes-vous sûr de vouloir supprimer ce produit?"));
     QCOMPARE(products().size(), deleted ? 1 : 2);
     QCOMPARE(page->productsList->topLevelItemCount(), deleted ? 1 : 2);
-    QCOMPARE(lineTexts(page->productsList, 0)[0], deleted ? QStringLiteral("6") : QStringLiteral("5"));
+    QCOMPARE(rowTexts(page->productsList, 0)[0], deleted ? QStringLiteral("6") : QStringLiteral("5"));
     QCOMPARE(page->codeLabel->text(), deleted ? QString() : QStringLiteral("5"));
 }
 
@@ -470,14 +498,14 @@ void TestProducts::deletionOfUnknownCode()
     openWindow(window, TablesWindow::Products);
     ProductPage *page = window.productPage;
 
-    clickButton(page->deleteButton);
+    click(page->deleteButton);
     QCOMPARE(db.dialogs.messages(), QStringList{"Erreur|Code produit incorrect ! "});
 
     // Deleted elsewhere after the list was filled.
     db.dialogs.clear();
     exec(Db::prod, "delete from fprod");
-    clickLine(page->productsList, 0);
-    clickButton(page->deleteButton);
+    clickRow(page->productsList, 0);
+    click(page->deleteButton);
     QCOMPARE(
         db.dialogs.messages(), QStringList{"Erreur inattendue|Code produit introuvable dans la table des produits!"});
 }

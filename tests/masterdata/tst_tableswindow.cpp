@@ -7,9 +7,12 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -126,18 +129,18 @@ void TestTablesWindow::listsFilledInOrder()
 
     QTreeWidget *products = window.productPage->productsList;
     QCOMPARE(products->topLevelItemCount(), 3);
-    QCOMPARE(lineTexts(products, 0)[0], QStringLiteral("1"));
-    QCOMPARE(lineTexts(products, 1)[0], QStringLiteral("2"));
-    QCOMPARE(lineTexts(products, 2), (QStringList{"3", "VIS", "V8", "VIS 8", "U", "1 200.00", "0.45", "0.80", "0.70"}));
+    QCOMPARE(rowTexts(products, 0)[0], QStringLiteral("1"));
+    QCOMPARE(rowTexts(products, 1)[0], QStringLiteral("2"));
+    QCOMPARE(rowTexts(products, 2), (QStringList{"3", "VIS", "V8", "VIS 8", "U", "1 200.00", "0.45", "0.80", "0.70"}));
     QCOMPARE(products->topLevelItem(2)->textAlignment(0), int(Qt::AlignCenter));
     QCOMPARE(products->topLevelItem(2)->textAlignment(4), int(Qt::AlignCenter));
     QCOMPARE(products->topLevelItem(2)->textAlignment(8), int(Qt::AlignRight | Qt::AlignVCenter));
 
     QTreeWidget *clients = window.clientPage->recordsList;
-    QCOMPARE(lineTexts(clients, 0)[1], QStringLiteral("ADAM"));
-    QCOMPARE(lineTexts(clients, 1)[8], QStringLiteral("1 234 567.89"));
+    QCOMPARE(rowTexts(clients, 0)[1], QStringLiteral("ADAM"));
+    QCOMPARE(rowTexts(clients, 1)[8], QStringLiteral("1 234 567.89"));
     QCOMPARE(clients->topLevelItem(1)->textAlignment(1), int(Qt::AlignCenter));
-    QCOMPARE(lineTexts(window.supplierPage->recordsList, 0),
+    QCOMPARE(rowTexts(window.supplierPage->recordsList, 0),
         (QStringList{"9", "SOTUVER", "TUNIS", "71", "RC", "MF", "ART", "NIS", "-50.00"}));
 }
 

@@ -36,6 +36,8 @@ private slots:
     void changeOfCodeIsAskedAfterRestart();
     void changeOfCodeRefusedOrAbandoned_data();
     void changeOfCodeRefusedOrAbandoned();
+    void changeOfCodeStoredInBothTablesOrNeither_data();
+    void changeOfCodeStoredInBothTablesOrNeither();
 };
 
 void TestLogin::layout()
@@ -190,6 +192,39 @@ void TestLogin::changeOfCodeRefusedOrAbandoned()
     QVERIFY(db.dialogs.allAnswersUsed());
     QCOMPARE(db.dialogs.messages(), messages);
     QCOMPARE(sharedValues().accessCode, QStringLiteral("1234"));
+    QCOMPARE(readRows(Db::param, "SELECT MpUser FROM FParam"), (QList<QStringList>{{"1234"}}));
+    QCOMPARE(readRows(Db::param, "SELECT Mp FROM FparamU"), (QList<QStringList>{{""}}));
+}
+
+void TestLogin::changeOfCodeStoredInBothTablesOrNeither_data()
+{
+    QTest::addColumn<QString>("refusingTable");
+    QTest::newRow("FparamU refuses") << "FparamU";
+    QTest::newRow("FParam refuses") << "FParam";
+}
+
+void TestLogin::changeOfCodeStoredInBothTablesOrNeither()
+{
+    QFETCH(QString, refusingTable);
+    TestDatabase db;
+    exec(Db::param, "INSERT INTO FParam (MpUser) VALUES ('1234')");
+    if (refusingTable == QLatin1String("FparamU"))
+        exec(Db::param, "CREATE TRIGGER refuse BEFORE UPDATE ON FparamU BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    else
+        exec(Db::param, "CREATE TRIGGER refuse BEFORE UPDATE ON FParam BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    restart();
+    LoginWindow login;
+    login.show();
+    QTest::keyClicks(login.codeEdit, QStringLiteral("1234"));
+    db.dialogs.answerInput(QStringLiteral("5678"));
+    db.dialogs.answerYesNo(true);
+    QTest::mouseClick(login.changeCodeButton, Qt::LeftButton);
+
+    // One box saying what was refused, never "remplacé"; the old code still opens the program.
+    QCOMPARE(db.dialogs.messages().size(), 1);
+    QVERIFY(db.dialogs.messages().constFirst().startsWith(QStringLiteral("Erreur|refused")));
+    QCOMPARE(sharedValues().accessCode, QStringLiteral("1234"));
+    QCOMPARE(login.codeEdit->text(), QStringLiteral("1234"));
     QCOMPARE(readRows(Db::param, "SELECT MpUser FROM FParam"), (QList<QStringList>{{"1234"}}));
     QCOMPARE(readRows(Db::param, "SELECT Mp FROM FparamU"), (QList<QStringList>{{""}}));
 }

@@ -1,3 +1,4 @@
+#include "common/modulewindow.h"
 #include "shell/dispatch.h"
 #include "shell/mainwindow.h"
 #include "shell/pictures.h"
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 Q_DECLARE_METATYPE(Module)
@@ -46,6 +48,7 @@ private slots:
     void fillerTiles();
     void endSessionClosesTheWindow_data();
     void endSessionClosesTheWindow();
+    void closingWhileAModuleRunsIsIgnored();
     void mainWindowWaitsForTheModule();
     void unopenableFileEndsBeforeAnyWindow_data();
     void unopenableFileEndsBeforeAnyWindow();
@@ -220,6 +223,30 @@ void TestMainWindow::endSessionClosesTheWindow()
     window.show();
     window.findChild<QAction *>(action)->trigger();
     QVERIFY(!window.isVisible());
+    QCOMPARE(closed.count(), 1);
+}
+
+void TestMainWindow::closingWhileAModuleRunsIsIgnored()
+{
+    MainWindow window;
+    QSignalSpy closed(&window, &MainWindow::closed);
+    window.show();
+    bool shownMeanwhile = false;
+    window.setModuleOpener([&](const Target &) {
+        ModuleWindow module(QStringLiteral("Module"), Qt::white);
+        QTimer::singleShot(0, &module, [&] {
+            window.close();
+            shownMeanwhile = window.isVisible();
+            emit module.left();
+        });
+        module.runLoop();
+    });
+    window.runMenuCommand(1);
+    QVERIFY(shownMeanwhile);
+    QCOMPARE(closed.count(), 0);
+    QVERIFY(window.isVisible());
+    // Once the module window is left, closing ends the session as usual.
+    window.close();
     QCOMPARE(closed.count(), 1);
 }
 

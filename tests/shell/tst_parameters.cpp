@@ -1,5 +1,6 @@
 #include "common/conversions.h"
 #include "common/sharedvalues.h"
+#include "driving.h"
 #include "shell/parameterswindow.h"
 #include "storage/database.h"
 #include "testsupport.h"
@@ -8,16 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
-namespace {
-
-void typeInto(QLineEdit *field, const QString &text)
-{
-    field->clear();
-    QTest::keyClicks(field, text);
-}
-
-} // namespace
 
 class TestParameters : public QObject {
     Q_OBJECT

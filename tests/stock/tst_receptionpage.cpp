@@ -1,7 +1,7 @@
 #include "common/returnkeys.h"
-#include "stock/receptionpage.h"
 #include "pagefixture.h"
 #include "records.h"
+#include "stock/receptionpage.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -26,12 +26,24 @@ struct Tab : PageFixture<ReceptionPage> {
         for (const auto &[code, name] : {std::pair{1, "DUPONT"}, {2, "Dumas"}, {3, "dubois"}, {4, "MARTIN"}})
             insertSupplier({.code = code, .name = QString::fromUtf8(name)});
         // Product 5: 10.00 in stock at start, 5.00 received, 3.00 invoiced, 4.00 on a cancelled invoice.
-        insertProduct({.code = 5, .family = QStringLiteral("VISSERIE"), .reference = QStringLiteral("V-6"),
-            .designation = QStringLiteral("VIS 6MM"), .unit = QStringLiteral("BOITE"), .initialQuantity = 1000,
-            .purchasePrice = 820, .retailPrice = 1200, .wholesalePrice = 975, .supplierCode = 1});
-        insertProduct({.code = 6, .family = QStringLiteral("VISSERIE"), .reference = QStringLiteral("V-8"),
-            .designation = QStringLiteral("VIS 8MM"), .unit = QStringLiteral("BOITE"), .purchasePrice = 1000,
-            .wholesalePrice = 50, .supplierCode = 1});
+        insertProduct({.code = 5,
+            .family = QStringLiteral("VISSERIE"),
+            .reference = QStringLiteral("V-6"),
+            .designation = QStringLiteral("VIS 6MM"),
+            .unit = QStringLiteral("BOITE"),
+            .initialQuantity = 1000,
+            .purchasePrice = 820,
+            .retailPrice = 1200,
+            .wholesalePrice = 975,
+            .supplierCode = 1});
+        insertProduct({.code = 6,
+            .family = QStringLiteral("VISSERIE"),
+            .reference = QStringLiteral("V-8"),
+            .designation = QStringLiteral("VIS 8MM"),
+            .unit = QStringLiteral("BOITE"),
+            .purchasePrice = 1000,
+            .wholesalePrice = 50,
+            .supplierCode = 1});
         exec(Db::br, "insert into fbr (Numdoc,CodeFour,CodeProd,Qte) values (1,1,5,500),(1,1,9999,0)");
         exec(Db::facv, "insert into facv (Numdoc,CodeProd,Qte,statut) values (1,5,300,1),(2,5,400,0)");
     }
