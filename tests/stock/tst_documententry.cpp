@@ -1,7 +1,10 @@
+#include "common/conversions.h"
 #include "common/returnkeys.h"
 #include "common/widgets.h"
 #include "documents/documententry.h"
+#include "driving.h"
 #include "invoicing/invoicepage.h"
+#include "records.h"
 #include "stock/deliverypage.h"
 #include "stock/receptionpage.h"
 #include "stock/regularisationpage.h"
@@ -78,44 +81,25 @@ public:
     int optionRuns = 0;
 };
 
-void showActive(QWidget *window)
+// Clients and suppliers whose names start alike in any case.
+void insertPartners()
 {
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
-
-QList<QStringList> rowsOf(const QTreeWidget *list)
-{
-    QList<QStringList> rows;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        QStringList row;
-        for (int column = 0; column < list->columnCount(); ++column)
-            row << list->topLevelItem(i)->text(column);
-        rows << row;
+    for (const auto &[code, name] : {std::pair{1, "Dupont"}, {2, "DUBOIS"}, {3, "durand sa"}, {4, "ADU"}}) {
+        insertSupplier({.code = code, .name = QString::fromLatin1(name)});
+        insertClient({.code = code, .name = QString::fromLatin1(name)});
     }
-    return rows;
 }
 
-void clickRow(QTreeWidget *list, int row)
+// A product sold wholesale at 9.75 unless told otherwise.
+void addProduct(qint64 code, const QString &family, const QString &reference, const QString &designation,
+    const QString &unit = QStringLiteral("u"), qint64 wholesalePrice = 975)
 {
-    QTreeWidgetItem *item = list->topLevelItem(row);
-    QVERIFY(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
-
-void insertPartners(Db::Connection connection, const char *insert)
-{
-    for (const auto &[code, name] : {std::pair{"1", "Dupont"}, {"2", "DUBOIS"}, {"3", "durand sa"}, {"4", "ADU"}})
-        exec(connection, insert, {QString::fromLatin1(code), QString::fromLatin1(name)});
-}
-
-void insertProduct(const QString &code, const QString &family, const QString &reference, const QString &designation,
-    const QString &unit = QStringLiteral("u"), const QString &wholesalePrice = QStringLiteral("975"))
-{
-    exec(Db::prod,
-        "insert into fprod (Codeprod,fam,ref,Prod,Um,Qi,Pa,Pvd,Pvg,codefour) values (?,?,?,?,?,'0','0','0',?,'0')",
-        {code, family, reference, designation, unit, wholesalePrice});
+    insertProduct(ProductRecord{.code = code,
+        .family = family,
+        .reference = reference,
+        .designation = designation,
+        .unit = unit,
+        .wholesalePrice = wholesalePrice});
 }
 
 // Pages are found by kind in the data tables.
@@ -212,15 +196,14 @@ void TestDocumentEntry::partnersOfferedAsTyped()
     QFETCH(QList<QStringList>, offered);
     QFETCH(QString, mode);
     TestDatabase db;
-    insertPartners(Db::four, "insert into ffour (Codefour,four) values (?,?)");
-    insertPartners(Db::client, "insert into fclient (Codeclient,client) values (?,?)");
+    insertPartners();
     CurrentValues values;
     const PageFields fields = buildPage(page, values);
     std::unique_ptr<QWidget> owner(fields.page);
 
     QTest::keyClicks(fields.partner, QStringLiteral("du"));
 
-    QCOMPARE(rowsOf(fields.selection), offered);
+    QCOMPARE(allRows(fields.selection), offered);
     QCOMPARE(values.lookupMode, mode);
     QVERIFY(db.dialogs.shown.isEmpty());
 }
@@ -240,24 +223,24 @@ void TestDocumentEntry::familiesAndReferencesOfferedOnce()
     QFETCH(QList<QStringList>, offered);
     QFETCH(QString, mode);
     TestDatabase db;
-    insertProduct("1", "OUTILS", "OR-2", "MARTEAU");
-    insertProduct("2", "OUTILS", "OR-1", "PINCE");
-    insertProduct("3", "OPTIQUE", "OR-1", "LOUPE");
-    insertProduct("4", "PEINTURE", "PX", "ROULEAU");
-    insertProduct("5", "OUTILS", "OR-2", "TENAILLE");
+    addProduct(1, QStringLiteral("OUTILS"), QStringLiteral("OR-2"), QStringLiteral("MARTEAU"));
+    addProduct(2, QStringLiteral("OUTILS"), QStringLiteral("OR-1"), QStringLiteral("PINCE"));
+    addProduct(3, QStringLiteral("OPTIQUE"), QStringLiteral("OR-1"), QStringLiteral("LOUPE"));
+    addProduct(4, QStringLiteral("PEINTURE"), QStringLiteral("PX"), QStringLiteral("ROULEAU"));
+    addProduct(5, QStringLiteral("OUTILS"), QStringLiteral("OR-2"), QStringLiteral("TENAILLE"));
     CurrentValues values;
     DeliveryPage page(values);
 
     QTest::keyClicks(family ? page.familyEdit : page.referenceEdit, QStringLiteral("o"));
 
-    QCOMPARE(rowsOf(page.selectionList), offered);
+    QCOMPARE(allRows(page.selectionList), offered);
     QCOMPARE(values.lookupMode, mode);
 }
 
 void TestDocumentEntry::emptyFieldOffersNothing()
 {
     TestDatabase db;
-    insertProduct("1", "OUTILS", "R", "MARTEAU");
+    addProduct(1, QStringLiteral("OUTILS"), QStringLiteral("R"), QStringLiteral("MARTEAU"));
     CurrentValues values;
     values.lookupMode = QStringLiteral("CLIENT");
     DeliveryPage page(values);
@@ -274,7 +257,7 @@ void TestDocumentEntry::emptyFieldOffersNothing()
 void TestDocumentEntry::focusRefillsTheList()
 {
     TestDatabase db;
-    insertProduct("1", "OUTILS", "R", "MARTEAU");
+    addProduct(1, QStringLiteral("OUTILS"), QStringLiteral("R"), QStringLiteral("MARTEAU"));
     exec(Db::client, "insert into fclient (Codeclient,client) values (1,'MARTIN')");
     CurrentValues values;
     DeliveryPage page(values);
@@ -283,9 +266,9 @@ void TestDocumentEntry::focusRefillsTheList()
     showActive(&page);
 
     page.clientEdit->setFocus();
-    QCOMPARE(rowsOf(page.selectionList), (QList<QStringList>{{"1", "MARTIN"}}));
+    QCOMPARE(allRows(page.selectionList), (QList<QStringList>{{"1", "MARTIN"}}));
     page.designationEdit->setFocus();
-    QCOMPARE(rowsOf(page.selectionList), (QList<QStringList>{{"1", "MARTEAU"}}));
+    QCOMPARE(allRows(page.selectionList), (QList<QStringList>{{"1", "MARTEAU"}}));
     QCOMPARE(values.lookupMode, QStringLiteral("PROD"));
 }
 
@@ -324,8 +307,10 @@ void TestDocumentEntry::choosingAProduct()
     QFETCH(QString, productCode);
     QFETCH(QString, stored);
     TestDatabase db;
-    insertProduct("11", "OUTILS", "A1", "MARTEAU", "pce", "100");
-    insertProduct("12", "QUINC", "vx-8", stored, "bte", wholesalePrice);
+    addProduct(
+        11, QStringLiteral("OUTILS"), QStringLiteral("A1"), QStringLiteral("MARTEAU"), QStringLiteral("pce"), 100);
+    addProduct(
+        12, QStringLiteral("QUINC"), QStringLiteral("vx-8"), stored, QStringLiteral("bte"), toInteger(wholesalePrice));
     CurrentValues values;
     const PageFields fields = buildPage(page, values);
     std::unique_ptr<QWidget> owner(fields.page);
@@ -352,7 +337,7 @@ void TestDocumentEntry::choosingAProduct()
 void TestDocumentEntry::choosingFamilyThenReference()
 {
     TestDatabase db;
-    insertProduct("1", "OUTILS", "R-1", "MARTEAU");
+    addProduct(1, QStringLiteral("OUTILS"), QStringLiteral("R-1"), QStringLiteral("MARTEAU"));
     CurrentValues values;
     values.productCode = QStringLiteral("99");
     DeliveryPage page(values);
@@ -384,8 +369,7 @@ void TestDocumentEntry::choosingAPartner()
 {
     QFETCH(Page, page);
     TestDatabase db;
-    insertPartners(Db::four, "insert into ffour (Codefour,four) values (?,?)");
-    insertPartners(Db::client, "insert into fclient (Codeclient,client) values (?,?)");
+    insertPartners();
     CurrentValues values;
     const PageFields fields = buildPage(page, values);
     std::unique_ptr<QWidget> owner(fields.page);
@@ -470,7 +454,7 @@ void TestDocumentEntry::returnWalksTheChain()
 void TestDocumentEntry::returnInDesignationLooksTheProductUp()
 {
     TestDatabase db;
-    insertProduct("4", "QUINC", "vx-8", "VIS", "bte");
+    addProduct(4, QStringLiteral("QUINC"), QStringLiteral("vx-8"), QStringLiteral("VIS"), QStringLiteral("bte"));
     EntryForm form(false);
     showActive(&form);
     form.fields.designationEdit->setText(QStringLiteral("VIS"));
@@ -519,7 +503,7 @@ void TestDocumentEntry::choosingALine()
     QFETCH(QStringList, row);
     QFETCH(QStringList, shown);
     TestDatabase db;
-    insertProduct("7", "QUINC", "R7", "VIS");
+    addProduct(7, QStringLiteral("QUINC"), QStringLiteral("R7"), QStringLiteral("VIS"));
     CurrentValues values;
     QStringList texts;
     if (page == Page::Delivery) {
@@ -614,8 +598,8 @@ void TestDocumentEntry::dateChangeIsCopied()
 void TestDocumentEntry::returnInSelectionListChooses()
 {
     TestDatabase db;
-    insertProduct("1", "OUTILS", "R", "MARTEAU");
-    insertProduct("2", "OUTILS", "R", "MASSE");
+    addProduct(1, QStringLiteral("OUTILS"), QStringLiteral("R"), QStringLiteral("MARTEAU"));
+    addProduct(2, QStringLiteral("OUTILS"), QStringLiteral("R"), QStringLiteral("MASSE"));
     EntryForm form(false);
     showActive(&form);
     QTest::keyClicks(form.fields.designationEdit, QStringLiteral("ma"));

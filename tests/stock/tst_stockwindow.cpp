@@ -8,6 +8,7 @@
 #include "stock/stockcardpage.h"
 #include "stock/stockjournalpages.h"
 #include "stock/stockwindow.h"
+#include "driving.h"
 #include "testsupport.h"
 
 #include <QAbstractItemView>
@@ -29,29 +30,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-QStringList itemsOf(const QComboBox *box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
-}
-
-void showActive(QWidget *window)
-{
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
-
-void chooseFromList(QComboBox *box, int index)
-{
-    box->showPopup();
-    QAbstractItemView *view = box->view();
-    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(index, 0)).center());
-}
 
 void insertReception(int number)
 {
