@@ -15,19 +15,6 @@ namespace {
 const QColor kTotalBackground(255, 220, 220);
 const QColor kTotalForeground(128, 0, 0);
 
-Qt::Alignment alignmentOf(ColumnAlignment alignment)
-{
-    switch (alignment) {
-    case ColumnAlignment::Right:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case ColumnAlignment::Centre:
-        return Qt::AlignCenter;
-    case ColumnAlignment::Left:
-        break;
-    }
-    return Qt::AlignLeft | Qt::AlignVCenter;
-}
-
 const ListCell &emptyCell()
 {
     static const ListCell empty;

@@ -47,6 +47,8 @@ void upperCaseTyping(QWidget *field)
     field->installEventFilter(new UpperCaseTyping(field));
 }
 
+} // namespace
+
 Qt::Alignment alignmentOf(ColumnAlignment alignment)
 {
     switch (alignment) {
@@ -59,8 +61,6 @@ Qt::Alignment alignmentOf(ColumnAlignment alignment)
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
-
-} // namespace
 
 QTreeWidget *createReportList(QWidget *parent, const QList<ListColumn> &columns, const QColor &background)
 {

@@ -19,6 +19,8 @@ struct ListColumn {
 };
 
 enum class ColumnAlignment : int { Left = 0, Right = 1, Centre = 2 };
+// The Qt alignment of a column: vertically centred, left, right or centred across.
+Qt::Alignment alignmentOf(ColumnAlignment alignment);
 
 // A report-style list: full-row selection, one selected line, the given columns and background.
 QTreeWidget *createReportList(QWidget *parent, const QList<ListColumn> &columns, const QColor &background);
