@@ -98,7 +98,9 @@ std::optional<qint64> nextDocumentNumber(Db::Connection connection, const char *
     const qint64 highest = query.next() ? toInteger(query.text(0)) : 0;
     if (!query.ok())
         return std::nullopt;
-    return highest + 1;
+    // A number stored beyond what may be typed never makes the next one wrap round: the number
+    // past the bound is proposed, and refused with the number's message when used.
+    return std::min(highest, maxDocumentNumber) + 1;
 }
 
 std::optional<qint64> nextReceptionNumber()

@@ -278,6 +278,11 @@ void PartnerPage::savePartner()
         dialogs().message(errorTitle(), QStringLiteral("Nom ou Raison sociale incorrecte !"));
         return;
     }
+    // A balance beyond what the program can add up is refused, so no balance can overflow.
+    if (isBeyondBound(initialBalanceEdit->text())) {
+        dialogs().message(errorTitle(), QStringLiteral("Solde initial incorrect !"));
+        return;
+    }
     // A new record takes a code free at the time it is stored, never the code of a record made
     // meanwhile elsewhere; a refused statement keeps the form for another try.
     if (m_newRecord) {

@@ -255,6 +255,14 @@ void ProductPage::saveProduct()
         wholesalePrice = QStringLiteral("0");
     if (!isValidAmount(retailPrice) && !isValidAmount(wholesalePrice))
         return refuse(QStringLiteral("Prix de vente incorrect !"));
+    // Figures beyond what the program can add up are refused by their field's message, so no
+    // stock or value can overflow.
+    if (isBeyondBound(quantity))
+        return refuse(QStringLiteral("Quantité incorrecte !"));
+    if (isBeyondBound(purchasePrice))
+        return refuse(QStringLiteral("Prix d'achat incorrect !"));
+    if (isBeyondBound(retailPrice) || isBeyondBound(wholesalePrice))
+        return refuse(QStringLiteral("Prix de vente incorrect !"));
     // A new record has no code yet: no other product may carry its designation at all.
     const std::optional<bool> taken = isDesignationTaken(product.designation, m_newRecord ? 0 : product.code);
     if (!taken)

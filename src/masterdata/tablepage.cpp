@@ -76,6 +76,11 @@ qint64 storedAmount(const QString &typed)
     return parseAmount(typed).value_or(0);
 }
 
+bool isBeyondBound(const QString &typed)
+{
+    return isValidAmount(typed) && !parseAmount(typed);
+}
+
 void showRecordLine(QTreeWidget *list, const QStringList &columns)
 {
     QTreeWidgetItem *line = findListRow(list, 0, columns.value(0));

@@ -36,6 +36,8 @@ QStringList proposalTexts(const QList<Proposal> &proposals);
 // Hundredths to store for a typed amount: empty, unreadable and unbounded texts count as 0, so
 // the amount columns only ever hold numbers.
 qint64 storedAmount(const QString &typed);
+// A readable amount too large for the program's sums.
+bool isBeyondBound(const QString &typed);
 
 // Replaces the first line whose column 0 holds columns[0], or adds the line at the end.
 void showRecordLine(QTreeWidget *list, const QStringList &columns);

@@ -172,6 +172,13 @@ void TestPartners::saveRefusals()
     click(page->validateButton);
     QCOMPARE(db.dialogs.messages(), QStringList{"Erreur|Nom ou Raison sociale incorrecte !"});
 
+    // A balance no sum could hold.
+    db.dialogs.clear();
+    typeInto(page->nameEdit, QStringLiteral("NOUVEAU"));
+    typeInto(page->initialBalanceEdit, QStringLiteral("1000000000"));
+    click(page->validateButton);
+    QCOMPARE(db.dialogs.messages(), QStringList{"Erreur|Solde initial incorrect !"});
+
     QCOMPARE(partners(side).size(), 1);
     QCOMPARE(page->recordsList->topLevelItemCount(), 1);
 }

@@ -148,6 +148,30 @@ void TestProducts::saveChecks_data()
         << "1 000.5"
         << "2 000"
         << "1 800" << noMessage << QStringList{"125000", "100050", "200000", "180000"};
+    // Beyond 999 999 999.99 no sum of stock or value could be held.
+    QTest::newRow("quantity beyond the bound") << "A"
+                                               << "1000000000"
+                                               << "1"
+                                               << "2"
+                                               << "3"
+                                               << "Erreur|Quantité incorrecte !" << QStringList();
+    QTest::newRow("purchase price beyond the bound") << "A"
+                                                     << "1"
+                                                     << "99999999999999999999"
+                                                     << "2"
+                                                     << "3"
+                                                     << "Erreur|Prix d'achat incorrect !" << QStringList();
+    QTest::newRow("sale price beyond the bound") << "A"
+                                                 << "1"
+                                                 << "1"
+                                                 << "2"
+                                                 << "1000000000"
+                                                 << "Erreur|Prix de vente incorrect !" << QStringList();
+    QTest::newRow("largest quantity") << "A"
+                                      << "999999999.99"
+                                      << "1"
+                                      << "2"
+                                      << "3" << noMessage << QStringList{"99999999999", "100", "200", "300"};
 }
 
 void TestProducts::saveChecks()
