@@ -101,10 +101,12 @@ private slots:
     void supplierBalance();
     void deletingTheOnlyLineDropsTheReception();
     void deletingOneLineKeepsTheOthers();
+    void deletingTheChosenLineOfASharedDesignation();
     void cancelAsksFirst_data();
     void cancelAsksFirst();
     void choosingANumberShowsTheReception();
     void typingANumberLoadsNothing();
+    void typedNumberIsNeverCompleted();
     void receptionOfAMissingSupplier();
     void newReceptionNumber_data();
     void newReceptionNumber();
@@ -656,6 +658,35 @@ void TestReceptions::deletingOneLineKeepsTheOthers()
     QCOMPARE(itemsOf(page.numberBox), QStringList{"1"});
 }
 
+void TestReceptions::deletingTheChosenLineOfASharedDesignation()
+{
+    Tab tab;
+    // Two products with one designation in two families: the line chosen in the list goes.
+    insertProduct(ProductRecord{.code = 1,
+        .family = QStringLiteral("A"),
+        .reference = QStringLiteral("R"),
+        .designation = QStringLiteral("VIS")});
+    insertProduct(ProductRecord{.code = 2,
+        .family = QStringLiteral("B"),
+        .reference = QStringLiteral("R"),
+        .designation = QStringLiteral("VIS")});
+    tab.open();
+    ReceptionPage &page = tab.p();
+    startReception(page, QStringLiteral("DUPONT"));
+    addLine(page, QStringLiteral("A"), QStringLiteral("R"), QStringLiteral("VIS"), QStringLiteral("1"),
+        QStringLiteral("10"));
+    addLine(page, QStringLiteral("B"), QStringLiteral("R"), QStringLiteral("VIS"), QStringLiteral("2"),
+        QStringLiteral("20"));
+    QCOMPARE(columnTexts(page.linesList, 0), (QStringList{"1", "2"}));
+
+    clickRow(page.linesList, 1);
+    click(page.deleteLineButton);
+
+    QCOMPARE(tab.db.dialogs.messages(), QStringList());
+    QCOMPARE(columnTexts(page.linesList, 0), QStringList{"1"});
+    QCOMPARE(readRows(Db::br, "select codeprod from fbr order by codeprod"), (QList<QStringList>{{"1"}, {"9999"}}));
+}
+
 void TestReceptions::cancelAsksFirst_data()
 {
     QTest::addColumn<bool>("yes");
@@ -757,6 +788,19 @@ void TestReceptions::typingANumberLoadsNothing()
     QCOMPARE(page.linesList->topLevelItemCount(), 0);
     QCOMPARE(page.supplierEdit->text(), QString());
     QCOMPARE(itemsOf(page.numberBox), QStringList{"3"});
+}
+
+void TestReceptions::typedNumberIsNeverCompleted()
+{
+    Tab tab;
+    exec(Db::br, "insert into fbr (Numdoc,CodeProd) values (30,9999)");
+    tab.open();
+    ReceptionPage &page = tab.p();
+    // The list holds 30 only; typing 3 stays 3.
+    typeInto(page.numberBox, QStringLiteral("3"));
+    QCOMPARE(page.numberBox->currentText(), QStringLiteral("3"));
+    page.supplierEdit->setFocus();
+    QCOMPARE(page.numberBox->currentText(), QStringLiteral("3"));
 }
 
 void TestReceptions::receptionOfAMissingSupplier()

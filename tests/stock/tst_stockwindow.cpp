@@ -1,6 +1,7 @@
 #include "common/conversions.h"
 #include "common/screenfonts.h"
 #include "documents/numberlists.h"
+#include "driving.h"
 #include "invoicing/invoicepage.h"
 #include "stock/deliverypage.h"
 #include "stock/receptionpage.h"
@@ -8,7 +9,6 @@
 #include "stock/stockcardpage.h"
 #include "stock/stockjournalpages.h"
 #include "stock/stockwindow.h"
-#include "driving.h"
 #include "testsupport.h"
 
 #include <QAbstractItemView>
