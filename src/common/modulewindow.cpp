@@ -4,9 +4,15 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
+
+#include "common/forms.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -16,6 +22,79 @@ constexpr int tabsWidthMargin = 50;
 constexpr int tabsHeightMargin = 100;
 
 int runningLoops = 0;
+
+constexpr int pageMargin = 10;
+
+// A page inside its tab: scrolled when the tab is smaller than the page's design, and otherwise
+// stretched to the tab, its growing lists taking the extra room. Widgets placed below a growing
+// list, across from it, stay below it; nothing else moves.
+class PageFrame : public QScrollArea {
+public:
+    explicit PageFrame(QWidget *page)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        QRect designed;
+        for (QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            m_designed.insert(child, child->geometry());
+            designed |= child->geometry();
+            // Tools that check the screens read what a growing list was designed with.
+            if (growthOf(child))
+                child->setProperty("designedHeight", child->height());
+        }
+        page->setMinimumSize(designed.right() + pageMargin, designed.bottom() + pageMargin);
+        setWidget(page);
+        page->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == widget() && event->type() == QEvent::Resize)
+            growLists();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+private:
+    void growLists()
+    {
+        const QSize room = widget()->size();
+        for (auto list = m_designed.cbegin(); list != m_designed.cend(); ++list) {
+            const std::optional<Growth> growth = growthOf(list.key());
+            if (!growth)
+                continue;
+            const QRect designed = list.value();
+            const QList<QWidget *> below = widgetsBelow(list.key());
+            int belowHeight = 0;
+            for (QWidget *widget : below)
+                belowHeight = std::max(belowHeight, m_designed.value(widget).bottom() - designed.bottom());
+            const int height = std::max(designed.height(), room.height() - pageMargin - belowHeight - designed.top());
+            const int width = *growth == Growth::DownAndRight
+                ? std::max(designed.width(), room.width() - pageMargin - designed.left())
+                : designed.width();
+            list.key()->setGeometry(designed.left(), designed.top(), width, height);
+            const int shift = height - designed.height();
+            for (QWidget *widget : below)
+                widget->setGeometry(m_designed.value(widget).translated(0, shift));
+        }
+    }
+
+    // The widgets placed under a list and across from it.
+    QList<QWidget *> widgetsBelow(QWidget *list) const
+    {
+        const QRect designed = m_designed.value(list);
+        QList<QWidget *> below;
+        for (auto other = m_designed.cbegin(); other != m_designed.cend(); ++other) {
+            const QRect place = other.value();
+            if (other.key() != list && place.top() > designed.bottom() && place.left() < designed.right()
+                && place.right() > designed.left())
+                below << other.key();
+        }
+        return below;
+    }
+
+    QHash<QWidget *, QRect> m_designed;
+};
 
 } // namespace
 
@@ -47,7 +126,21 @@ ModuleWindow::ModuleWindow(const QString &title, const QColor &background, QWidg
 
 void ModuleWindow::addPage(QWidget *page, const QString &caption)
 {
-    tabs->addTab(page, caption);
+    tabs->addTab(new PageFrame(page), caption);
+}
+
+QWidget *ModuleWindow::page(int tab) const
+{
+    auto *frame = qobject_cast<QScrollArea *>(tabs->widget(tab));
+    return frame ? frame->widget() : tabs->widget(tab);
+}
+
+void ModuleWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const QSize desktop = QGuiApplication::primaryScreen()->size();
+    tabs->setGeometry(tabsLeft, tabsTop, std::min(desktop.width() - tabsWidthMargin, width() - 2 * tabsLeft),
+        std::min(desktop.height() - tabsHeightMargin, height() - 2 * tabsTop));
 }
 
 void ModuleWindow::addCloseTab()

@@ -15,8 +15,11 @@ class ModuleWindow : public QWidget {
 public:
     ModuleWindow(const QString &title, const QColor &background, QWidget *parent = nullptr);
 
-    // Adds a page as the next tab.
+    // Adds a page as the next tab. Where the screen is smaller than the page's design the page
+    // scrolls; where it is larger, the list the page named (letGrow) takes the room.
     void addPage(QWidget *page, const QString &caption);
+    // The page shown by a tab.
+    QWidget *page(int tab) const;
     // The last tab: choosing it leaves the window.
     void addCloseTab();
     // Shows the window maximised on a tab, restoring it when it was minimised.
@@ -33,6 +36,8 @@ signals:
 protected:
     // The close box only leaves; whether the window is then kept or destroyed is the opener's.
     void closeEvent(QCloseEvent *event) override;
+    // The tabs keep their designed place, but never run past the window.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     int m_closeTab = -1;

@@ -153,6 +153,7 @@ void PartnerPage::buildForm()
 
     recordsList = createReportList(this, partnerColumns, m_table.listBackground);
     recordsList->setGeometry(10, 351, 900, 240);
+    letGrow(recordsList, Growth::Down);
     nameWidgets({{nameEdit, "nameEdit"}, {addressEdit, "addressEdit"}, {telephoneEdit, "telephoneEdit"},
         {tradeRegisterEdit, "tradeRegisterEdit"}, {taxNumberEdit, "taxNumberEdit"}, {articleEdit, "articleEdit"},
         {nisEdit, "nisEdit"}, {initialBalanceEdit, "initialBalanceEdit"}, {deleteButton, "deleteButton"},

@@ -104,6 +104,7 @@ void ProductPage::buildForm()
 
     productsList = createReportList(this, productColumns, listBackground);
     productsList->setGeometry(10, 343, 900, 200);
+    letGrow(productsList, Growth::Down);
     nameWidgets({{familyEdit, "familyEdit"}, {referenceEdit, "referenceEdit"}, {designationEdit, "designationEdit"},
         {unitEdit, "unitEdit"}, {quantityEdit, "quantityEdit"}, {purchasePriceEdit, "purchasePriceEdit"},
         {retailPriceEdit, "retailPriceEdit"}, {wholesalePriceEdit, "wholesalePriceEdit"},

@@ -123,6 +123,7 @@ void ReceptionPage::buildButtonsAndLines()
     linesList = addMovementLinesList(this, linesBackground);
     linesList->setGeometry(left, linesTop, linesWidth, linesHeight);
     linesList->setAccessibleName(QStringLiteral("Lignes du bon"));
+    letGrow(linesList, Growth::Down);
     for (int column : {Line::Code, Line::Unit})
         setColumnAlignment(linesList, column, ColumnAlignment::Centre);
     for (int column : {Line::Quantity, Line::UnitPrice, Line::Amount})

@@ -95,8 +95,8 @@ void TestStockWindow::nineTabsInOrder()
         (QStringList{" RECEPTION ", " LIVRAISON ", " FACTURE VENTE ", " FACTURE PROFORMA ",
             " REGULARISATION MANUELLE DU STOCK ", " JOURNAL DE STOCK (PMP)", " JOURNAL DE STOCK (Prix de vente)",
             " FICHE DE STOCK ", " FERMER"}));
-    QCOMPARE(window.tabs->widget(StockWindow::Receptions), window.receptionPage);
-    QCOMPARE(window.tabs->widget(StockWindow::StockCard), window.stockCardPage);
+    QCOMPARE(window.page(StockWindow::Receptions), window.receptionPage);
+    QCOMPARE(window.page(StockWindow::StockCard), window.stockCardPage);
     QCOMPARE(window.windowTitle(), QStringLiteral("Logiciel de gestion commerciale"));
     QCOMPARE(window.palette().color(QPalette::Window), QColor(196, 187, 233));
     const QSize desktop = QGuiApplication::primaryScreen()->size();
@@ -169,7 +169,7 @@ void TestStockWindow::listColumns()
     QFETCH(QColor, background);
     TestDatabase db;
     StockWindow window;
-    const auto *tree = window.tabs->widget(tab)->findChild<QTreeWidget *>(list);
+    const auto *tree = window.page(tab)->findChild<QTreeWidget *>(list);
     QVERIFY(tree);
     QStringList shownTitles;
     QList<int> shownWidths;
@@ -187,7 +187,7 @@ void TestStockWindow::everyFieldHasACaption()
     TestDatabase db;
     StockWindow window;
     for (int tab = StockWindow::Deliveries; tab <= StockWindow::StockCard; ++tab)
-        QCOMPARE(unlabelledFields(window.tabs->widget(tab)), QStringList());
+        QCOMPARE(unlabelledFields(window.page(tab)), QStringList());
 }
 
 void TestStockWindow::builtState()
@@ -317,7 +317,7 @@ void TestStockWindow::newDocumentClearsTheTab()
     StockWindow window;
     window.openOn(tab);
     showActive(&window);
-    QWidget *page = window.tabs->widget(tab);
+    QWidget *page = window.page(tab);
     // The text fields of the tab, without those inside the number box and the date field.
     QList<QLineEdit *> fields;
     for (QLineEdit *field : page->findChildren<QLineEdit *>()) {
@@ -372,7 +372,7 @@ void TestStockWindow::dateFieldsSetTheCurrentDate()
     QFETCH(bool, copied);
     TestDatabase db;
     StockWindow window;
-    auto *date = window.tabs->widget(tab)->findChild<QDateEdit *>(QStringLiteral("dateEdit"));
+    auto *date = window.page(tab)->findChild<QDateEdit *>(QStringLiteral("dateEdit"));
     QVERIFY(date);
 
     date->setDate(QDate(2023, 1, 9));

@@ -1,0 +1,207 @@
+#include "common/forms.h"
+#include "common/modulewindow.h"
+#include "masterdata/tableswindow.h"
+#include "shell/parameterswindow.h"
+#include "stock/stockwindow.h"
+#include "testsupport.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+// Every window used on the screens people have: a 1366×768 laptop reaches every field (the page
+// scrolls where the screen is smaller than its design), a 1920×1080 screen gives its room to the
+// main lists. Each screen runs in a program of its own, as the screen is chosen at start.
+
+namespace {
+
+constexpr const char *screenVariable = "SELVANO_SCREEN_CHECK";
+
+// What a person can reach: every field and button of a page lies inside the page, and the page
+// inside a tab the window shows whole on the screen.
+QStringList unreachable(const QWidget *window, const QWidget *page, const QString &where)
+{
+    QStringList found;
+    const QRect screen = window->screen()->availableGeometry();
+    if (!screen.contains(window->frameGeometry()) && !screen.contains(window->geometry()))
+        found << where + QStringLiteral(": the window runs past the screen");
+    const auto check = [&](const QWidget *field) {
+        if (!field->isVisibleTo(page))
+            return;
+        const QRect place(field->mapTo(page, QPoint(0, 0)), field->size());
+        if (!page->rect().contains(place))
+            found << where + QStringLiteral(": ") + field->objectName() + QStringLiteral(" outside its page");
+    };
+    for (const QWidget *field : page->findChildren<QLineEdit *>())
+        check(field);
+    for (const QWidget *field : page->findChildren<QComboBox *>())
+        check(field);
+    for (const QWidget *field : page->findChildren<QAbstractButton *>())
+        check(field);
+    for (const QWidget *field : page->findChildren<QAbstractSpinBox *>())
+        check(field);
+    // The page's frame lies inside the window.
+    const QWidget *frame = page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr;
+    if (frame) {
+        const QRect inWindow(frame->mapTo(window, QPoint(0, 0)), frame->size());
+        if (!window->rect().contains(inWindow))
+            found << where + QStringLiteral(": the page's frame runs past the window");
+    }
+    return found;
+}
+
+// Run in the child: builds each window on this screen, prints what cannot be reached and the
+// height of every growing list, one per line.
+int checkWindowsOnThisScreen()
+{
+    TestDatabase db;
+    QStringList lines;
+    const auto checkModuleWindow = [&lines](ModuleWindow &window, const QString &name) {
+        window.showOnTab(0);
+        window.setGeometry(window.screen()->availableGeometry());
+        for (int tab = 0; tab < window.tabs->count() - 1; ++tab) {
+            window.tabs->setCurrentIndex(tab);
+            QApplication::processEvents();
+            QWidget *page = window.page(tab);
+            const QString where = name + QLatin1Char('/') + window.tabs->tabText(tab).trimmed();
+            for (const QString &problem : unreachable(&window, page, where))
+                lines << QStringLiteral("unreachable\t") + problem;
+            for (const QWidget *list : page->findChildren<QWidget *>()) {
+                if (growthOf(list))
+                    lines << QStringLiteral("list\t%1/%2\t%3\t%4")
+                                 .arg(where, list->objectName())
+                                 .arg(list->height())
+                                 .arg(list->property("designedHeight").toInt());
+            }
+        }
+    };
+    {
+        TablesWindow tables;
+        checkModuleWindow(tables, QStringLiteral("tables"));
+    }
+    {
+        StockWindow stock;
+        checkModuleWindow(stock, QStringLiteral("stock"));
+    }
+    {
+        ParametersWindow parameters;
+        parameters.show();
+        if (!parameters.screen()->availableGeometry().contains(parameters.geometry()))
+            lines << QStringLiteral("unreachable\tparameters: the window runs past the screen");
+    }
+    for (const QString &line : lines)
+        printf("%s\n", qPrintable(line));
+    return 0;
+}
+
+struct ListHeight {
+    int shown;
+    int designed;
+};
+
+// Runs the check on a screen of that size; the problems found and the growing lists' heights.
+struct ScreenReport {
+    QStringList unreachable;
+    QHash<QString, ListHeight> lists;
+};
+
+ScreenReport checkOnScreen(int width, int height, double scale)
+{
+    QTemporaryDir dir;
+    const QString config = QDir(dir.path()).filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    file.open(QIODevice::WriteOnly);
+    file.write(QStringLiteral(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": %1, "height": %2,
+        "dpi": 96, "logicalDpi": 96, "dpr": 1}]})")
+                   .arg(width)
+                   .arg(height)
+                   .toUtf8());
+    file.close();
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(screenVariable), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+    if (scale != 1.0)
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    constexpr int checkMs = 120000;
+    if (!child.waitForFinished(checkMs) || child.exitCode() != 0)
+        QTest::qFail(qPrintable(QString::fromLocal8Bit(child.readAllStandardError())), __FILE__, __LINE__);
+    ScreenReport report;
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        const QStringList parts = QString::fromUtf8(line).split(QLatin1Char('\t'));
+        if (parts.value(0) == QLatin1String("unreachable"))
+            report.unreachable << parts.value(1);
+        else if (parts.value(0) == QLatin1String("list"))
+            report.lists.insert(parts.value(1), {parts.value(2).toInt(), parts.value(3).toInt()});
+    }
+    return report;
+}
+
+} // namespace
+
+class TestScreenFit : public QObject {
+    Q_OBJECT
+private slots:
+    void everythingReachable_data();
+    void everythingReachable();
+    void listsTakeTheRoomOfALargeScreen();
+};
+
+void TestScreenFit::everythingReachable_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("1366x768 laptop") << 1366 << 768 << 1.0;
+    QTest::newRow("1280x1024") << 1280 << 1024 << 1.0;
+    QTest::newRow("1920x1080") << 1920 << 1080 << 1.0;
+    QTest::newRow("1920x1080 at 150 %") << 1920 << 1080 << 1.5;
+}
+
+void TestScreenFit::everythingReachable()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(double, scale);
+    const ScreenReport report = checkOnScreen(width, height, scale);
+    QVERIFY2(report.unreachable.isEmpty(), qPrintable(report.unreachable.join(QLatin1Char('\n'))));
+    QVERIFY(!report.lists.isEmpty());
+    for (auto list = report.lists.cbegin(); list != report.lists.cend(); ++list)
+        QVERIFY2(list->shown >= list->designed, qPrintable(list.key()));
+}
+
+void TestScreenFit::listsTakeTheRoomOfALargeScreen()
+{
+    const ScreenReport laptop = checkOnScreen(1366, 768, 1.0);
+    const ScreenReport large = checkOnScreen(1920, 1080, 1.0);
+    QCOMPARE(large.lists.keys().size(), laptop.lists.keys().size());
+    for (auto list = large.lists.cbegin(); list != large.lists.cend(); ++list)
+        QVERIFY2(list->shown > laptop.lists.value(list.key()).shown, qPrintable(list.key()));
+}
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsEmpty(screenVariable)) {
+        QApplication app(argc, argv);
+        return checkWindowsOnThisScreen();
+    }
+    QCoreApplication app(argc, argv);
+    TestScreenFit test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_screenfit.moc"
