@@ -151,6 +151,9 @@ void ModuleWindow::addCloseTab()
 void ModuleWindow::showOnTab(int tab)
 {
     tabs->setCurrentIndex(tab);
+    // Fills the desktop even where no window manager maximises it.
+    if (!isVisible())
+        setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
     show();
     raise();
