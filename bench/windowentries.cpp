@@ -120,9 +120,8 @@ Entry tablesWindowEntry(const BenchContext &context)
     entry.check = [state]() -> QString {
         TablesWindow window;
         window.openOn(TablesWindow::Products);
-        const int shown = window.productPage->productsList->topLevelItemCount()
-            + window.clientPage->recordsList->topLevelItemCount()
-            + window.supplierPage->recordsList->topLevelItemCount();
+        const int shown = window.productPage->products->rowCount() + window.clientPage->records->rowCount()
+            + window.supplierPage->records->rowCount();
         const int expected = int(queryInteger(Db::prod, "select count(*) from fprod")
             + queryInteger(Db::client, "select count(*) from fclient")
             + queryInteger(Db::four, "select count(*) from ffour"));

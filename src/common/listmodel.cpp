@@ -131,6 +131,22 @@ void ListModel::appendTotalRow(QList<ListCell> cells)
     appendRow({std::move(cells), {}, {}, true});
 }
 
+void ListModel::setRow(int index, ListRow row)
+{
+    m_rows[size_t(index)] = std::move(row);
+    rowChanged(index);
+}
+
+int ListModel::findRow(int column, const QString &text) const
+{
+    const ColumnKind kind = m_columns.value(column).kind;
+    for (size_t row = 0; row < m_rows.size(); ++row) {
+        if (cell(int(row), column).displayText(kind) == text)
+            return int(row);
+    }
+    return -1;
+}
+
 void ListModel::clear()
 {
     setRows({});

@@ -76,7 +76,11 @@ public:
     void appendRows(std::vector<ListRow> rows);
     void appendRow(ListRow row);
     void appendTotalRow(QList<ListCell> cells);
+    // Replaces one row in place.
+    void setRow(int index, ListRow row);
     void clear();
+    // The first row whose cell in `column` shows `text`; -1 when none does.
+    int findRow(int column, const QString &text) const;
 
     const ListRow &row(int index) const { return m_rows[size_t(index)]; }
     // The cell at (row, column); an empty text where a row has fewer cells than columns.

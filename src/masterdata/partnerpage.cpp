@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeView>
 #include <QTreeWidget>
 
 namespace {
@@ -24,17 +25,22 @@ constexpr int labelWidth = 130;
 constexpr int fieldWidth = 200;
 constexpr int rowHeight = 20;
 
-const QList<ListColumn> partnerColumns{
-    {QStringLiteral("Code"), 40},
-    {QStringLiteral("Nom ou Raison sociale"), 150},
-    {QStringLiteral("Adresse"), 100},
-    {QStringLiteral("N° téléphone"), 100},
-    {QStringLiteral("N° R. C."), 80},
-    {QStringLiteral("Mat. fiscal"), 80},
-    {QStringLiteral("N° article"), 80},
-    {QStringLiteral("N. I. S."), 80},
-    {QStringLiteral("Solde initial"), 80},
+const QList<ModelColumn> partnerColumns{
+    {QStringLiteral("Code"), 40, ColumnAlignment::Centre},
+    {QStringLiteral("Nom ou Raison sociale"), 150, ColumnAlignment::Centre},
+    {QStringLiteral("Adresse"), 100, ColumnAlignment::Centre},
+    {QStringLiteral("N° téléphone"), 100, ColumnAlignment::Centre},
+    {QStringLiteral("N° R. C."), 80, ColumnAlignment::Centre},
+    {QStringLiteral("Mat. fiscal"), 80, ColumnAlignment::Centre},
+    {QStringLiteral("N° article"), 80, ColumnAlignment::Centre},
+    {QStringLiteral("N. I. S."), 80, ColumnAlignment::Centre},
+    {QStringLiteral("Solde initial"), 80, ColumnAlignment::Right, ColumnKind::Amount},
 };
+
+ListRow partnerLine(const Partner &p)
+{
+    return {{p.code, p.name, p.address, p.telephone, p.rc, p.mf, p.article, p.nis, p.initialBalance}};
+}
 
 QString errorTitle()
 {
@@ -108,7 +114,7 @@ PartnerPage::PartnerPage(const PartnerTable &table, ReturnKeys &returnKeys, QStr
 
     connect(nameEdit, &QLineEdit::textEdited, this, &PartnerPage::searchNames);
     connect(searchList, &QTreeWidget::itemClicked, this, &PartnerPage::chooseProposal);
-    connect(recordsList, &QTreeWidget::itemClicked, this, &PartnerPage::showPartner);
+    connect(recordsList, &QTreeView::clicked, this, &PartnerPage::showPartner);
     connect(deleteButton, &QPushButton::clicked, this, &PartnerPage::deletePartner);
     connect(newButton, &QPushButton::clicked, this, &PartnerPage::newPartnerCode);
     connect(validateButton, &QPushButton::clicked, this, &PartnerPage::savePartner);
@@ -151,7 +157,8 @@ void PartnerPage::buildForm()
     newButton = addButton(this, m_table.newButtonCaption, QRect(400, 311, 170, 30));
     validateButton = addButton(this, QStringLiteral("Valider"), QRect(810, 311, 100, 30));
 
-    recordsList = createReportList(this, partnerColumns, m_table.listBackground);
+    records = new ListModel(partnerColumns, this);
+    recordsList = createReportView(this, records, m_table.listBackground);
     recordsList->setGeometry(10, 351, 900, 240);
     letGrow(recordsList, Growth::Down);
     nameWidgets({{nameEdit, "nameEdit"}, {addressEdit, "addressEdit"}, {telephoneEdit, "telephoneEdit"},
@@ -166,32 +173,21 @@ QList<QLineEdit *> PartnerPage::formFields() const
         initialBalanceEdit};
 }
 
-void PartnerPage::alignPartnerColumns()
-{
-    for (int column = fpartner::Code; column < fpartner::Si; ++column)
-        setColumnAlignment(recordsList, column, ColumnAlignment::Centre);
-    setColumnAlignment(recordsList, fpartner::Si, ColumnAlignment::Right);
-}
-
 void PartnerPage::fillPartnerList()
 {
     // Filled anew at each showing: partners made meanwhile by documents are listed too.
-    QList<QTreeWidgetItem *> lines;
+    std::vector<ListRow> lines;
     Query rows = runQuery(partnerConnection(m_table.kind), m_table.fillStatement);
     while (rows.next()) {
-        QStringList columns;
-        for (int column = fpartner::Code; column < fpartner::Si; ++column)
-            columns << rows.text(column);
-        columns << formatAmount(rows.text(fpartner::Si));
-        lines << new QTreeWidgetItem(columns);
+        QList<ListCell> cells;
+        cells << rows.integer(fpartner::Code);
+        for (int column = fpartner::Name; column < fpartner::Si; ++column)
+            cells << rows.text(column);
+        cells << rows.integer(fpartner::Si);
+        lines.push_back({cells});
     }
-    if (!rows.ok()) {
-        qDeleteAll(lines);
-        return;
-    }
-    recordsList->clear();
-    recordsList->addTopLevelItems(lines);
-    alignPartnerColumns();
+    if (rows.ok())
+        records->setRows(std::move(lines));
 }
 
 void PartnerPage::findPartnerByName(const QString &name)
@@ -229,9 +225,9 @@ void PartnerPage::chooseProposal(QTreeWidgetItem *line)
     focusField(addressEdit);
 }
 
-void PartnerPage::showPartner(QTreeWidgetItem *line)
+void PartnerPage::showPartner(const QModelIndex &line)
 {
-    copyLineToForm(lineColumns(line), codeLabel, formFields());
+    copyLineToForm(lineColumns(records, line.row()), codeLabel, formFields());
     m_newRecord = false;
     focusField(addressEdit);
 }
@@ -294,10 +290,7 @@ void PartnerPage::savePartner()
     } else if (!storePartner(m_table.kind, partner)) {
         return;
     }
-    showRecordLine(recordsList,
-        {QString::number(partner.code), partner.name, partner.address, partner.telephone, partner.rc, partner.mf,
-            partner.article, partner.nis, formatAmount(partner.initialBalance)});
-    alignPartnerColumns();
+    showRecordLine(records, partnerLine(partner));
     clearPartnerForm();
 }
 
@@ -318,6 +311,6 @@ void PartnerPage::deletePartner()
         return;
     if (!::deletePartner(m_table.kind, code))
         return;
-    removeRecordLine(recordsList, QString::number(code));
+    removeRecordLine(records, code);
     clearPartnerForm();
 }

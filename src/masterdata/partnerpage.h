@@ -8,6 +8,8 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QModelIndex;
+class QTreeView;
 class QTreeWidget;
 class QTreeWidgetItem;
 class ReturnKeys;
@@ -58,15 +60,15 @@ public:
     QPushButton *deleteButton;
     QPushButton *newButton;
     QPushButton *validateButton;
-    QTreeWidget *recordsList;
+    QTreeView *recordsList;
+    ListModel *records;
 
 private:
     void buildForm();
-    void alignPartnerColumns();
     QList<QLineEdit *> formFields() const;
     void searchNames(const QString &typed);
     void chooseProposal(QTreeWidgetItem *line);
-    void showPartner(QTreeWidgetItem *line);
+    void showPartner(const QModelIndex &line);
 
     const PartnerTable &m_table;
     QString &m_searchMode;

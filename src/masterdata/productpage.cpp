@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeView>
 #include <QTreeWidget>
 
 namespace {
@@ -34,17 +35,23 @@ constexpr int fieldWidth = 200;
 constexpr int rowHeight = 20;
 constexpr int codeRowY = 71;
 
-const QList<ListColumn> productColumns{
-    {QStringLiteral("Code"), 40},
+const QList<ModelColumn> productColumns{
+    {QStringLiteral("Code"), 40, ColumnAlignment::Centre},
     {QStringLiteral("Famille"), 130},
     {QStringLiteral("Référence"), 90},
     {QStringLiteral("Désignation du produit"), 260},
-    {QStringLiteral("U. M."), 50},
-    {QStringLiteral("Qté initiale"), 70},
-    {QStringLiteral("Prix d'achat"), 70},
-    {QStringLiteral("P.Vente D."), 70},
-    {QStringLiteral("P.Vente G."), 70},
+    {QStringLiteral("U. M."), 50, ColumnAlignment::Centre},
+    {QStringLiteral("Qté initiale"), 70, ColumnAlignment::Right, ColumnKind::Amount},
+    {QStringLiteral("Prix d'achat"), 70, ColumnAlignment::Right, ColumnKind::Amount},
+    {QStringLiteral("P.Vente D."), 70, ColumnAlignment::Right, ColumnKind::Amount},
+    {QStringLiteral("P.Vente G."), 70, ColumnAlignment::Right, ColumnKind::Amount},
 };
+
+ListRow productLine(const Product &p)
+{
+    return {{p.code, p.family, p.reference, p.designation, p.unit, p.initialQuantity, p.purchasePrice, p.retailPrice,
+        p.wholesalePrice}};
+}
 
 QString errorTitle()
 {
@@ -63,7 +70,7 @@ ProductPage::ProductPage(ReturnKeys &returnKeys, QString &searchMode, QWidget *p
     connect(referenceEdit, &QLineEdit::textEdited, this, &ProductPage::searchReferences);
     connect(designationEdit, &QLineEdit::textEdited, this, &ProductPage::searchDesignations);
     connect(searchList, &QTreeWidget::itemClicked, this, &ProductPage::chooseProposal);
-    connect(productsList, &QTreeWidget::itemClicked, this, &ProductPage::showProduct);
+    connect(productsList, &QTreeView::clicked, this, &ProductPage::showProduct);
     connect(deleteButton, &QPushButton::clicked, this, &ProductPage::deleteProduct);
     connect(newProductButton, &QPushButton::clicked, this, &ProductPage::newProductCode);
     connect(validateButton, &QPushButton::clicked, this, &ProductPage::saveProduct);
@@ -102,7 +109,8 @@ void ProductPage::buildForm()
     newProductButton = addButton(this, QStringLiteral("Nouveau produit"), QRect(360, 303, 140, 30));
     validateButton = addButton(this, QStringLiteral("Valider"), QRect(810, 303, 100, 30));
 
-    productsList = createReportList(this, productColumns, listBackground);
+    products = new ListModel(productColumns, this);
+    productsList = createReportView(this, products, listBackground);
     productsList->setGeometry(10, 343, 900, 200);
     letGrow(productsList, Growth::Down);
     nameWidgets({{familyEdit, "familyEdit"}, {referenceEdit, "referenceEdit"}, {designationEdit, "designationEdit"},
@@ -118,34 +126,22 @@ QList<QLineEdit *> ProductPage::formFields() const
         wholesalePriceEdit};
 }
 
-void ProductPage::alignProductColumns()
-{
-    setColumnAlignment(productsList, fprod::Codeprod, ColumnAlignment::Centre);
-    setColumnAlignment(productsList, fprod::Um, ColumnAlignment::Centre);
-    for (int column = fprod::Qi; column <= fprod::Pvg; ++column)
-        setColumnAlignment(productsList, column, ColumnAlignment::Right);
-}
-
 void ProductPage::fillProductList()
 {
     // Filled anew at each showing: products made meanwhile by documents are listed too.
-    QList<QTreeWidgetItem *> lines;
+    std::vector<ListRow> lines;
     Query rows = runQuery(Db::prod, "SELECT * FROM fprod order by fam,prod");
     while (rows.next()) {
-        QStringList columns;
-        for (int column = fprod::Codeprod; column <= fprod::Um; ++column)
-            columns << rows.text(column);
+        QList<ListCell> cells;
+        cells << rows.integer(fprod::Codeprod);
+        for (int column = fprod::fam; column <= fprod::Um; ++column)
+            cells << rows.text(column);
         for (int column = fprod::Qi; column <= fprod::Pvg; ++column)
-            columns << formatAmount(rows.text(column));
-        lines << new QTreeWidgetItem(columns);
+            cells << rows.integer(column);
+        lines.push_back({cells});
     }
-    if (!rows.ok()) {
-        qDeleteAll(lines);
-        return;
-    }
-    productsList->clear();
-    productsList->addTopLevelItems(lines);
-    alignProductColumns();
+    if (rows.ok())
+        products->setRows(std::move(lines));
 }
 
 void ProductPage::searchFamilies(const QString &typed)
@@ -197,9 +193,9 @@ void ProductPage::chooseProposal(QTreeWidgetItem *line)
     }
 }
 
-void ProductPage::showProduct(QTreeWidgetItem *line)
+void ProductPage::showProduct(const QModelIndex &line)
 {
-    copyLineToForm(lineColumns(line), codeLabel, formFields());
+    copyLineToForm(lineColumns(products, line.row()), codeLabel, formFields());
     m_newRecord = false;
     focusField(quantityEdit);
 }
@@ -286,13 +282,7 @@ void ProductPage::saveProduct()
     } else if (!storeProduct(product)) {
         return;
     }
-    QStringList columns{
-        QString::number(product.code), product.family, product.reference, product.designation, product.unit};
-    for (const qint64 amount :
-        {product.initialQuantity, product.purchasePrice, product.retailPrice, product.wholesalePrice})
-        columns << formatAmount(amount);
-    showRecordLine(productsList, columns);
-    alignProductColumns();
+    showRecordLine(products, productLine(product));
     clearProductForm();
 }
 
@@ -333,6 +323,6 @@ void ProductPage::deleteProduct()
         return;
     if (!::deleteProduct(code))
         return;
-    removeRecordLine(productsList, QString::number(code));
+    removeRecordLine(products, code);
     clearProductForm();
 }

@@ -5,6 +5,9 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ListModel;
+class QModelIndex;
+class QTreeView;
 class QTreeWidget;
 class QTreeWidgetItem;
 class ReturnKeys;
@@ -36,17 +39,17 @@ public:
     QPushButton *deleteButton;
     QPushButton *newProductButton;
     QPushButton *validateButton;
-    QTreeWidget *productsList;
+    QTreeView *productsList;
+    ListModel *products;
 
 private:
     void buildForm();
-    void alignProductColumns();
     QList<QLineEdit *> formFields() const;
     void searchFamilies(const QString &typed);
     void searchReferences(const QString &typed);
     void searchDesignations(const QString &typed);
     void chooseProposal(QTreeWidgetItem *line);
-    void showProduct(QTreeWidgetItem *line);
+    void showProduct(const QModelIndex &line);
 
     QString &m_searchMode;
     // The form holds a record not stored yet: it takes a free code when saved.

@@ -81,20 +81,20 @@ bool isBeyondBound(const QString &typed)
     return isValidAmount(typed) && !parseAmount(typed);
 }
 
-void showRecordLine(QTreeWidget *list, const QStringList &columns)
+void showRecordLine(ListModel *list, ListRow line)
 {
-    QTreeWidgetItem *line = findListRow(list, 0, columns.value(0));
-    if (!line) {
-        addListRow(list, columns);
-        return;
-    }
-    for (int i = 0; i < columns.size(); ++i)
-        line->setText(i, columns[i]);
+    const int row = list->findRow(0, QString::number(line.cells.value(0).number()));
+    if (row < 0)
+        list->appendRow(std::move(line));
+    else
+        list->setRow(row, std::move(line));
 }
 
-void removeRecordLine(QTreeWidget *list, const QString &code)
+void removeRecordLine(ListModel *list, qint64 code)
 {
-    delete findListRow(list, 0, code);
+    const int row = list->findRow(0, QString::number(code));
+    if (row >= 0)
+        list->removeRows(row, 1);
 }
 
 void copyLineToForm(const QStringList &columns, QLabel *codeLabel, const QList<QLineEdit *> &fields)
@@ -104,11 +104,11 @@ void copyLineToForm(const QStringList &columns, QLabel *codeLabel, const QList<Q
         fields[i]->setText(columns.value(i + 1));
 }
 
-QStringList lineColumns(const QTreeWidgetItem *line)
+QStringList lineColumns(const ListModel *list, int row)
 {
     QStringList columns;
-    for (int i = 0; i < line->columnCount(); ++i)
-        columns << line->text(i);
+    for (int column = 0; column < list->columnCount(); ++column)
+        columns << list->index(row, column).data().toString();
     return columns;
 }
 

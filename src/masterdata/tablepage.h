@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/listmodel.h"
 #include "masterdata/catalogue.h"
 #include "storage/database.h"
 
@@ -40,12 +41,12 @@ qint64 storedAmount(const QString &typed);
 bool isBeyondBound(const QString &typed);
 
 // Replaces the first line whose column 0 holds columns[0], or adds the line at the end.
-void showRecordLine(QTreeWidget *list, const QStringList &columns);
-void removeRecordLine(QTreeWidget *list, const QString &code);
+void showRecordLine(ListModel *list, ListRow line);
+void removeRecordLine(ListModel *list, qint64 code);
 
 // The code label and the fields take the columns of a line of the list of records, as displayed.
 void copyLineToForm(const QStringList &columns, QLabel *codeLabel, const QList<QLineEdit *> &fields);
-QStringList lineColumns(const QTreeWidgetItem *line);
+QStringList lineColumns(const ListModel *list, int row);
 
 struct Usage {
     Db::Connection connection;

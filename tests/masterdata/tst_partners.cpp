@@ -115,7 +115,7 @@ void TestPartners::newCodeThenSaveThroughReturn()
     const QStringList stored{
         "7", "SOCIÉTÉ L'\"ÉTOILE\"", "RUE DE TUNIS", "71 000 000", "b123", "mf9", "a1", "n2", "250000"};
     QCOMPARE(partners(side).last(), stored);
-    QCOMPARE(page->recordsList->topLevelItemCount(), 2);
+    QCOMPARE(rowCount(page->recordsList), 2);
     QCOMPARE(rowTexts(page->recordsList, 1).last(), QStringLiteral("2 500.00"));
     QCOMPARE(formTexts(page), QStringList(9));
 }
@@ -142,7 +142,7 @@ void TestPartners::newRecordNeverOverwritesOneMadeMeanwhile()
         names << row.mid(0, 2);
     QCOMPARE(names, (QList<QStringList>{{"1", "ALPHA"}, {"2", "BETA"}, {"3", "GAMMA"}}));
     QCOMPARE(
-        rowTexts(page->recordsList, page->recordsList->topLevelItemCount() - 1).mid(0, 2), (QStringList{"3", "GAMMA"}));
+        rowTexts(page->recordsList, rowCount(page->recordsList) - 1).mid(0, 2), (QStringList{"3", "GAMMA"}));
 }
 
 void TestPartners::saveRefusals()
@@ -180,7 +180,7 @@ void TestPartners::saveRefusals()
     QCOMPARE(db.dialogs.messages(), QStringList{"Erreur|Solde initial incorrect !"});
 
     QCOMPARE(partners(side).size(), 1);
-    QCOMPARE(page->recordsList->topLevelItemCount(), 1);
+    QCOMPARE(rowCount(page->recordsList), 1);
 }
 
 void TestPartners::updateReplacesListLine()
@@ -204,10 +204,11 @@ void TestPartners::updateReplacesListLine()
 
     QCOMPARE(db.dialogs.messages(), QStringList());
     QCOMPARE(partners(side).last(), (QStringList{"3", "BETA", "SFAX", "71", "RC3", "MF3", "ART3", "NIS3", "100050"}));
-    QCOMPARE(page->recordsList->topLevelItemCount(), 2);
+    QCOMPARE(rowCount(page->recordsList), 2);
     QCOMPARE(rowTexts(page->recordsList, 1),
         (QStringList{"3", "BETA", "SFAX", "71", "RC3", "MF3", "ART3", "NIS3", "1 000.50"}));
-    QCOMPARE(page->recordsList->topLevelItem(1)->textAlignment(8), int(Qt::AlignRight | Qt::AlignVCenter));
+    QCOMPARE(page->recordsList->model()->index(1, 8).data(Qt::TextAlignmentRole).toInt(),
+        int(Qt::AlignRight | Qt::AlignVCenter));
 }
 
 void TestPartners::recordMissingFromListIsAdded()
@@ -231,7 +232,7 @@ void TestPartners::recordMissingFromListIsAdded()
     QCOMPARE(partners(side).size(), 2);
     // An initial balance that is not a number is stored as 0.
     QCOMPARE(partners(side)[1], (QStringList{"2", "NOUVEAU", "RUE 2", "71", "RC2", "MF2", "ART2", "NIS2", "0"}));
-    QCOMPARE(page->recordsList->topLevelItemCount(), 2);
+    QCOMPARE(rowCount(page->recordsList), 2);
     QCOMPARE(rowTexts(page->recordsList, 1),
         (QStringList{"2", "NOUVEAU", "RUE 2", "71", "RC2", "MF2", "ART2", "NIS2", "0.00"}));
 }
@@ -378,7 +379,7 @@ void TestPartners::deletionGuarded()
 
     QCOMPARE(db.dialogs.messages(), QStringList{message});
     QCOMPARE(partners(side).size(), 1);
-    QCOMPARE(page->recordsList->topLevelItemCount(), 1);
+    QCOMPARE(rowCount(page->recordsList), 1);
 }
 
 void TestPartners::deletion()
@@ -410,7 +411,7 @@ void TestPartners::deletion()
     QCOMPARE(db.dialogs.shown[1].text, question);
     QCOMPARE(partners(side).size(), 1);
     QCOMPARE(partners(side)[0][0], QStringLiteral("6"));
-    QCOMPARE(page->recordsList->topLevelItemCount(), 1);
+    QCOMPARE(rowCount(page->recordsList), 1);
     QCOMPARE(formTexts(page), QStringList(9));
 }
 

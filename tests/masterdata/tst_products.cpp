@@ -82,8 +82,8 @@ void TestProducts::savingWithoutCodeTakesNextCode()
     const QStringList stored{expectedCode, "VISSERIE", "", "VIS 6 MM", "", "150000", "45", "80", "70"};
     QVERIFY(products().contains(stored));
     const QStringList shown{expectedCode, "VISSERIE", "", "VIS 6 MM", "", "1 500.00", "0.45", "0.80", "0.70"};
-    QCOMPARE(rowTexts(page->productsList, page->productsList->topLevelItemCount() - 1), shown);
-    QCOMPARE(page->productsList->topLevelItemCount(), existingCodes.size() + 1);
+    QCOMPARE(rowTexts(page->productsList, rowCount(page->productsList) - 1), shown);
+    QCOMPARE(rowCount(page->productsList), existingCodes.size() + 1);
     QCOMPARE(page->codeLabel->text(), QString());
     QCOMPARE(page->designationEdit->text(), QString());
 }
@@ -198,14 +198,14 @@ void TestProducts::saveChecks()
     if (!message.isEmpty()) {
         QCOMPARE(db.dialogs.messages(), QStringList{message});
         QCOMPARE(products(), QList<QStringList>());
-        QCOMPARE(page->productsList->topLevelItemCount(), 0);
+        QCOMPARE(rowCount(page->productsList), 0);
         QCOMPARE(page->designationEdit->text(), designation);
         return;
     }
     QCOMPARE(db.dialogs.messages(), QStringList());
     QCOMPARE(products().size(), 1);
     QCOMPARE(products().first().mid(5), storedAmounts);
-    QCOMPARE(page->productsList->topLevelItemCount(), 1);
+    QCOMPARE(rowCount(page->productsList), 1);
 }
 
 void TestProducts::designationMustBeUnique()
@@ -240,7 +240,7 @@ void TestProducts::designationMustBeUnique()
     click(page->validateButton);
     QCOMPARE(db.dialogs.messages(), QStringList());
     QCOMPARE(products()[0], (QStringList{"1", "VIS", "R1", "VIS 6 MM", "U", "0", "0", "0", "350"}));
-    QCOMPARE(page->productsList->topLevelItemCount(), 2);
+    QCOMPARE(rowCount(page->productsList), 2);
     QCOMPARE(rowTexts(page->productsList, 0),
         (QStringList{"1", "VIS", "R1", "VIS 6 MM", "U", "0.00", "0.00", "0.00", "3.50"}));
 }
@@ -277,7 +277,7 @@ void TestProducts::refusedStatementLeavesListAndForm()
 
     QCOMPARE(db.dialogs.shown.size(), 1);
     QCOMPARE(db.dialogs.shown[0].title, QStringLiteral("Erreur"));
-    QCOMPARE(page->productsList->topLevelItemCount(), 0);
+    QCOMPARE(rowCount(page->productsList), 0);
     QCOMPARE(page->designationEdit->text(), QStringLiteral("VIS"));
 }
 
@@ -330,7 +330,7 @@ void TestProducts::clickedLineLoadsForm()
     // Saved back unchanged, the display texts give the same hundredths.
     click(page->validateButton);
     QCOMPARE(products()[0], (QStringList{"4", "B", "R4", "BETA", "L", "150000", "1250", "99", "100000"}));
-    QCOMPARE(page->productsList->topLevelItemCount(), 2);
+    QCOMPARE(rowCount(page->productsList), 2);
 }
 
 void TestProducts::newProductCode()
@@ -370,7 +370,7 @@ void TestProducts::newRecordNeverOverwritesOneMadeMeanwhile()
     QCOMPARE(db.dialogs.messages(), QStringList());
     QCOMPARE(readRows(Db::prod, "SELECT Codeprod, Prod FROM fprod order by Codeprod"),
         (QList<QStringList>{{"1", "CIMENT"}, {"2", "VIS"}, {"3", "PEINTURE"}}));
-    QCOMPARE(rowTexts(page->productsList, page->productsList->topLevelItemCount() - 1).mid(0, 4),
+    QCOMPARE(rowTexts(page->productsList, rowCount(page->productsList) - 1).mid(0, 4),
         (QStringList{"3", "", "", "PEINTURE"}));
 }
 
@@ -476,7 +476,7 @@ void TestProducts::deletionGuarded()
 
     QCOMPARE(db.dialogs.messages(), QStringList{message});
     QCOMPARE(products().size(), 1);
-    QCOMPARE(page->productsList->topLevelItemCount(), 1);
+    QCOMPARE(rowCount(page->productsList), 1);
 }
 
 void TestProducts::deletionAnswers_data()
@@ -509,7 +509,7 @@ void TestProducts::deletionAnswers()
     QCOMPARE(db.dialogs.shown[0].title, QStringLiteral("Suppression d'un produit"));
     QCOMPARE(db.dialogs.shown[0].text, QStringLiteral("Etes-vous sûr de vouloir supprimer ce produit?"));
     QCOMPARE(products().size(), deleted ? 1 : 2);
-    QCOMPARE(page->productsList->topLevelItemCount(), deleted ? 1 : 2);
+    QCOMPARE(rowCount(page->productsList), deleted ? 1 : 2);
     QCOMPARE(rowTexts(page->productsList, 0)[0], deleted ? QStringLiteral("6") : QStringLiteral("5"));
     QCOMPARE(page->codeLabel->text(), deleted ? QString() : QStringLiteral("5"));
 }

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 namespace {
 
@@ -23,11 +24,12 @@ void chooseTab(TablesWindow &window, int index)
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
 }
 
-QStringList columnTitles(const QTreeWidget *list)
+QStringList columnTitles(const QTreeView *list)
 {
     QStringList titles;
-    for (int column = 0; column < list->columnCount(); ++column)
-        titles << list->headerItem()->text(column) + QLatin1Char('/') + QString::number(list->columnWidth(column));
+    for (int column = 0; column < list->model()->columnCount(); ++column)
+        titles << list->model()->headerData(column, Qt::Horizontal).toString() + QLatin1Char('/')
+                + QString::number(list->columnWidth(column));
     return titles;
 }
 
@@ -93,7 +95,7 @@ void TestTablesWindow::reopeningShowsProductsAndKeepsContent()
     QCOMPARE(window.tabs->currentIndex(), int(TablesWindow::Products));
     QVERIFY(!(window.windowState() & Qt::WindowMinimized));
     QCOMPARE(window.clientPage->nameEdit->text(), QStringLiteral("DUPONT"));
-    QCOMPARE(window.productPage->productsList->topLevelItemCount(), 2);
+    QCOMPARE(rowCount(window.productPage->productsList), 2);
     QCOMPARE(left.size(), 1);
 }
 
@@ -127,19 +129,19 @@ void TestTablesWindow::listsFilledInOrder()
     TablesWindow window;
     window.openOn(TablesWindow::Products);
 
-    QTreeWidget *products = window.productPage->productsList;
-    QCOMPARE(products->topLevelItemCount(), 3);
+    QTreeView *products = window.productPage->productsList;
+    QCOMPARE(rowCount(products), 3);
     QCOMPARE(rowTexts(products, 0)[0], QStringLiteral("1"));
     QCOMPARE(rowTexts(products, 1)[0], QStringLiteral("2"));
     QCOMPARE(rowTexts(products, 2), (QStringList{"3", "VIS", "V8", "VIS 8", "U", "1 200.00", "0.45", "0.80", "0.70"}));
-    QCOMPARE(products->topLevelItem(2)->textAlignment(0), int(Qt::AlignCenter));
-    QCOMPARE(products->topLevelItem(2)->textAlignment(4), int(Qt::AlignCenter));
-    QCOMPARE(products->topLevelItem(2)->textAlignment(8), int(Qt::AlignRight | Qt::AlignVCenter));
+    QCOMPARE(products->model()->index(2, 0).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    QCOMPARE(products->model()->index(2, 4).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    QCOMPARE(products->model()->index(2, 8).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
 
-    QTreeWidget *clients = window.clientPage->recordsList;
+    QTreeView *clients = window.clientPage->recordsList;
     QCOMPARE(rowTexts(clients, 0)[1], QStringLiteral("ADAM"));
     QCOMPARE(rowTexts(clients, 1)[8], QStringLiteral("1 234 567.89"));
-    QCOMPARE(clients->topLevelItem(1)->textAlignment(1), int(Qt::AlignCenter));
+    QCOMPARE(clients->model()->index(1, 1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
     QCOMPARE(rowTexts(window.supplierPage->recordsList, 0),
         (QStringList{"9", "SOTUVER", "TUNIS", "71", "RC", "MF", "ART", "NIS", "-50.00"}));
 }

@@ -15,7 +15,7 @@ inline QStringList proposals(const QTreeWidget *searchList)
 }
 
 // The row of the list's first line whose column 0 holds `code`, or -1.
-inline int rowOfCode(const QTreeWidget *list, const QString &code)
+inline int rowOfCode(const QAbstractItemView *list, const QString &code)
 {
     return columnTexts(list, 0).indexOf(code);
 }
