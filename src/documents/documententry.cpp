@@ -153,10 +153,11 @@ void DocumentEntry::offerRows(const std::optional<QList<Proposal>> &rows, const 
 {
     if (!rows)
         return;
-    m_selectionList->clear();
+    QList<QStringList> shown;
+    shown.reserve(rows->size());
     for (const Proposal &row : *rows)
-        addSelectionRow(QString::number(row.code), row.text);
-    m_values.lookupMode = mode;
+        shown << selectionRow(QString::number(row.code), row.text);
+    showSelection(shown, mode);
 }
 
 // Families and references come with no code.
@@ -164,18 +165,32 @@ void DocumentEntry::offerTexts(const std::optional<QStringList> &texts, const QS
 {
     if (!texts)
         return;
-    m_selectionList->clear();
+    QList<QStringList> shown;
+    shown.reserve(texts->size());
     for (const QString &text : *texts)
-        addSelectionRow(QString(), text);
-    m_values.lookupMode = mode;
+        shown << selectionRow(QString(), text);
+    showSelection(shown, mode);
 }
 
-void DocumentEntry::addSelectionRow(const QString &code, const QString &text)
+QStringList DocumentEntry::selectionRow(const QString &code, const QString &text) const
 {
-    if (m_fields.oneColumnSelection)
-        addListRow(m_selectionList, {text, QString()});
-    else
-        addListRow(m_selectionList, {code, text});
+    return m_fields.oneColumnSelection ? QStringList{text, QString()} : QStringList{code, text};
+}
+
+// The list is filled in one step, and only when what it offers changed: a field gaining or
+// losing the focus offers what the list already shows.
+void DocumentEntry::showSelection(const QList<QStringList> &rows, const QString &mode)
+{
+    m_values.lookupMode = mode;
+    if (rows == m_shownSelection && m_selectionList->topLevelItemCount() == rows.size())
+        return;
+    m_selectionList->clear();
+    QList<QTreeWidgetItem *> items;
+    items.reserve(rows.size());
+    for (const QStringList &row : rows)
+        items << new QTreeWidgetItem(row);
+    m_selectionList->addTopLevelItems(items);
+    m_shownSelection = rows;
 }
 
 void DocumentEntry::chooseSelection(QTreeWidgetItem *row)

@@ -129,7 +129,8 @@ private:
     bool isRegularisation() const { return m_fields.observationsEdit != nullptr; }
     void offerRows(const std::optional<QList<Proposal>> &rows, const QString &mode);
     void offerTexts(const std::optional<QStringList> &texts, const QString &mode);
-    void addSelectionRow(const QString &code, const QString &text);
+    QStringList selectionRow(const QString &code, const QString &text) const;
+    void showSelection(const QList<QStringList> &rows, const QString &mode);
     void showProduct(const Product &product, bool capitals);
     void choosePartner(const QString &code, const QString &name);
     void chooseProduct(const QString &code, const QString &designation);
@@ -140,6 +141,8 @@ private:
     CurrentValues &m_values;
     // Guarded: a field may lose the focus while the window's widgets are being destroyed.
     QPointer<QTreeWidget> m_selectionList;
+    // What the selection list was last filled with.
+    QList<QStringList> m_shownSelection;
 };
 
 // The text of a unit field, whichever kind it is.
