@@ -7,7 +7,7 @@ BenchContext::BenchContext(const QString &dataFolder)
 {
     for (const DatabaseFile &file : databaseFiles()) {
         const QString path = QDir(dataFolder).filePath(QString::fromLatin1(file.baseName) + QStringLiteral(".db"));
-        m_limitFiles[file.connection] = std::make_unique<DirectConnection>(path, DirectConnection::Mode::ReadOnly);
+        m_limitFiles[file.connection] = std::make_unique<DirectConnection>(path, DirectConnection::Mode::ReadWrite);
     }
 }
 
