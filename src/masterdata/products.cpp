@@ -2,6 +2,9 @@
 
 #include "storage/columns.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 namespace {
 
 Product productOf(const Query &row)
@@ -60,6 +63,27 @@ Lookup<Product> findProductByDesignation(const QString &designation)
 Lookup<Product> findProductByNames(const QString &family, const QString &reference, const QString &designation)
 {
     return findOne("SELECT * FROM fprod where fam=? and ref=? and prod=?", {family, reference, designation});
+}
+
+std::optional<QHash<qint64, QString>> productDesignations(const QList<qint64> &codes)
+{
+    QHash<qint64, QString> designations;
+    if (codes.isEmpty())
+        return designations;
+    QJsonArray list;
+    for (const qint64 code : codes)
+        list.append(code);
+    // Every code in one bound value, whatever their number.
+    Query rows
+        = runQuery(Db::prod, "SELECT codeprod, prod FROM fprod where codeprod in (SELECT value FROM json_each(?))",
+            {QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))});
+    while (rows.next()) {
+        if (!designations.contains(rows.integer(0)))
+            designations.insert(rows.integer(0), rows.text(1));
+    }
+    if (!rows.ok())
+        return std::nullopt;
+    return designations;
 }
 
 std::optional<bool> isDesignationTaken(const QString &designation, qint64 code)

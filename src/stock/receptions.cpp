@@ -6,9 +6,6 @@
 #include "stock/transportlookups.h"
 #include "storage/columns.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-
 namespace {
 
 const QString badNumber = QStringLiteral(
@@ -279,7 +276,6 @@ Lookup<Reception> loadReception(qint64 number)
     Reception reception;
     qint64 supplierCode = 0;
     bool settled = false;
-    QJsonArray productCodes;
     Query rows = runQuery(Db::br, "SELECT * FROM fbr where numdoc=?", {number});
     while (rows.next()) {
         if (rows.integer(fbr::CodeProd) == codes::settlementProduct) {
@@ -294,7 +290,6 @@ Lookup<Reception> loadReception(qint64 number)
             reception.registration = rows.text(fbr::mat);
         } else {
             const qint64 code = rows.integer(fbr::CodeProd);
-            productCodes.append(code);
             reception.lines.append({code, QString(), rows.text(fbr::Um), rows.integer(fbr::Qte), rows.integer(fbr::Pu),
                 rows.integer(fbr::Mnt)});
         }
@@ -302,21 +297,14 @@ Lookup<Reception> loadReception(qint64 number)
     if (!rows.ok())
         return Lookup<Reception>::failed();
 
-    // Every designation in one statement, whatever the number of lines.
-    if (!reception.lines.isEmpty()) {
-        QHash<qint64, QString> designations;
-        Query products
-            = runQuery(Db::prod, "SELECT codeprod, prod FROM fprod where codeprod in (SELECT value FROM json_each(?))",
-                {QString::fromUtf8(QJsonDocument(productCodes).toJson(QJsonDocument::Compact))});
-        while (products.next()) {
-            if (!designations.contains(products.integer(0)))
-                designations.insert(products.integer(0), products.text(1));
-        }
-        if (!products.ok())
-            return Lookup<Reception>::failed();
-        for (ReceptionLine &line : reception.lines)
-            line.designation = designations.value(line.productCode);
-    }
+    QList<qint64> codes;
+    for (const ReceptionLine &line : reception.lines)
+        codes << line.productCode;
+    const std::optional<QHash<qint64, QString>> designations = productDesignations(codes);
+    if (!designations)
+        return Lookup<Reception>::failed();
+    for (ReceptionLine &line : reception.lines)
+        line.designation = designations->value(line.productCode);
     if (settled) {
         const Lookup<Partner> supplier = findPartnerByCode(PartnerKind::Supplier, supplierCode);
         if (supplier.isFailed())
