@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QVariant>
 
@@ -109,6 +110,9 @@ QComboBox *addNumberBox(QWidget *parent, const QString &caption, const QRect &la
     box->setInsertPolicy(QComboBox::NoInsert);
     // Typing 3 must stay 3, not become the 30 the list holds.
     box->setCompleter(nullptr);
+    // A year of documents opens at once: the list's rows all have one height.
+    if (auto *list = qobject_cast<QListView *>(box->view()))
+        list->setUniformItemSizes(true);
     placeWithCaption(box, caption, labelGeometry, boxGeometry);
     activateOnlyOnChoice(box);
     return box;
