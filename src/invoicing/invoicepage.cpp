@@ -34,7 +34,7 @@ const QString dateFormat = QStringLiteral("dd/MM/yyyy");
 
 constexpr int rightBlockLeft = 770;
 constexpr int vatTop = TabGrid::linesTop + 106;
-constexpr int totalsTop = vatTop + 30;
+constexpr int totalsTop = vatTop + TabGrid::rowStep;
 constexpr int totalsStep = 27;
 constexpr int wordsHeight = 46;
 

@@ -185,6 +185,8 @@ private slots:
     void layoutShowsTheWordsUnderTheTotals();
     void lifeOfAnInvoice();
     void unknownProductWritesNothing();
+    void typedFiguresFollowTheConversions_data();
+    void typedFiguresFollowTheConversions();
     void choosingAnInvoiceShowsIt();
     void optionsAndRateRecomputeTheTotals();
     void newInvoiceKeepsTheRate();
@@ -315,6 +317,61 @@ void TestInvoicePage::unknownProductWritesNothing()
     QCOMPARE(readRows(Db::facv, "select * from facv"), QList<QStringList>());
     // What was typed stays for the user to correct.
     QCOMPARE(page.designationEdit->text(), QStringLiteral("CLOU"));
+}
+
+void TestInvoicePage::typedFiguresFollowTheConversions_data()
+{
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("unitPrice");
+    QTest::addColumn<QString>("stored"); // quantity, price and amount in hundredths, or the message
+    QTest::newRow("decimal comma") << "1,5"
+                                   << "12,50"
+                                   << "150 1250 1875";
+    QTest::newRow("spaces in the figures") << " 1 000 "
+                                           << "2 500.5"
+                                           << "100000 250050 250050000";
+    QTest::newRow("quantity 0.5") << "0.5"
+                                  << "10"
+                                  << "Erreur|Quantité incorrecte !";
+    QTest::newRow("quantity in letters") << "deux"
+                                         << "10"
+                                         << "Erreur|Quantité incorrecte !";
+    QTest::newRow("two decimal marks") << "1.5,0"
+                                       << "10"
+                                       << "Erreur|Quantité incorrecte !";
+    QTest::newRow("price 0,99") << "1"
+                                << "0,99"
+                                << "Erreur|Prix unitaire incorrect !";
+    QTest::newRow("price with letters") << "1"
+                                        << "10 DA"
+                                        << "Erreur|Prix unitaire incorrect !";
+    QTest::newRow("empty price") << "1"
+                                 << ""
+                                 << "Erreur|Prix unitaire incorrect !";
+}
+
+void TestInvoicePage::typedFiguresFollowTheConversions()
+{
+    QFETCH(QString, quantity);
+    QFETCH(QString, unitPrice);
+    QFETCH(QString, stored);
+    SalesTab tab;
+    tab.open();
+    SalesPage &page = tab.p();
+    click(page.newInvoiceButton);
+    typeInto(page.clientEdit, QStringLiteral("DUPONT"));
+    typeAndReturn(page.designationEdit, QStringLiteral("VIS 6MM"));
+    typeInto(page.quantityEdit, quantity);
+    typeInto(page.unitPriceEdit, unitPrice);
+    pressReturn(page.unitPriceEdit);
+    const QList<QStringList> rows = readRows(Db::facv, "select qte, pu, mnt from facv where codeprod=5");
+    if (stored.contains(QLatin1Char('|'))) {
+        QCOMPARE(tab.db.dialogs.messages(), QStringList{stored});
+        QCOMPARE(rows, QList<QStringList>());
+    } else {
+        QCOMPARE(tab.db.dialogs.messages(), QStringList());
+        QCOMPARE(rows, QList<QStringList>{stored.split(QLatin1Char(' '))});
+    }
 }
 
 void TestInvoicePage::choosingAnInvoiceShowsIt()

@@ -125,6 +125,8 @@ private slots:
     void productWithoutPricesTakesTheInvoicedPrice();
     void totals_data();
     void totals();
+    void taxBeyond32BitsIsStoredWhole();
+    void unreadableSumIsTold();
     void saveChecksInOrder_data();
     void saveChecksInOrder();
     void savingAnEmptyInvoiceStoresZeroTotals();
@@ -378,6 +380,33 @@ void TestInvoices::totals()
     QCOMPARE(shown.totals->tva, tva);
     QCOMPARE(shown.totals->timbre, timbre);
     QCOMPARE(shown.totals->ttc, ttc);
+}
+
+void TestInvoices::taxBeyond32BitsIsStoredWhole()
+{
+    TestDatabase db;
+    insertProducts();
+    // 200 000 000.00 before tax: 38 000 000.00 of tax would wrap in 32 bits.
+    const AddedInvoiceLine added = addInvoiceLine(InvoiceKind::Sales, headerOf(1), screws(100, 20000000000));
+    QVERIFY(added.outcome.isDone());
+    QCOMPARE(readRows(Db::facv, "select ht,tva,timbre,ttc from facv where codeprod=9999"),
+        (QList<QStringList>{{"20000000000", "3800000000", "250000", "23800250000"}}));
+    QCOMPARE(loadInvoice(InvoiceKind::Sales, 1)->totals.tva, 3800000000LL);
+}
+
+void TestInvoices::unreadableSumIsTold()
+{
+    TestDatabase db;
+    exec(Db::facv, "drop table facv");
+    const ShownTotals shown
+        = currentInvoiceTotals(InvoiceKind::Sales, QStringLiteral("12"), QStringLiteral("19"), true);
+    QVERIFY(shown.outcome.isRefused());
+    QCOMPARE(shown.outcome.title(), QStringLiteral("Erreur"));
+    QCOMPARE(
+        shown.outcome.message(), QStringLiteral("Impossible de calculer le total HT( n° de facture introuvable) ! 12"));
+    // The engine's own box came first.
+    QCOMPARE(db.dialogs.shown.size(), 1);
+    QCOMPARE(db.dialogs.shown[0].title, QStringLiteral("Erreur"));
 }
 
 void TestInvoices::saveChecksInOrder_data()
