@@ -10,3 +10,4 @@ std::vector<Entry> shellEntries(const BenchContext &context);
 std::vector<Entry> tablesEntries(const BenchContext &context);
 std::vector<Entry> stockEntries(const BenchContext &context);
 std::vector<Entry> documentEntries(const BenchContext &context);
+std::vector<Entry> invoiceEntries(const BenchContext &context);

@@ -131,3 +131,15 @@ void unlistNumber(QComboBox *box, qint64 number)
     if (index >= 0)
         box->removeItem(index);
 }
+
+void fillInvoiceNumbers(QComboBox *box)
+{
+    fillNumberRange(box, Db::facv,
+        {"SELECT min(numdoc) FROM facv", "SELECT max(numdoc) FROM facv",
+            "SELECT DISTINCT numdoc FROM facv where numdoc>0 order by numdoc"});
+}
+
+void fillProformaNumbers(QComboBox *box)
+{
+    fillDistinct(box, Db::facp, "SELECT DISTINCT numdoc FROM facp order by numdoc");
+}

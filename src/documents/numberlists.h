@@ -32,3 +32,8 @@ std::optional<qint64> nextRegularisationNumber();
 void listNewNumber(QComboBox *box, qint64 number);
 // A number whose document is gone leaves its box's list.
 void unlistNumber(QComboBox *box, qint64 number);
+
+// Every number from the lowest to the highest sales invoice number, gaps included (a number
+// without rows shows as a cancelled invoice); each stored proforma number once, in order.
+void fillInvoiceNumbers(QComboBox *box);
+void fillProformaNumbers(QComboBox *box);

@@ -56,9 +56,14 @@ QString belowHundred(int n)
             return word;
         return unit == 1 ? word + QStringLiteral(" et Un") : word + QLatin1Char(' ') + units.at(unit);
     }
+    // 71, 81 and 91 take "et" like 21 to 61: "Soixante et Onze", "Quatre Vingt et Un",
+    // "Quatre Vingt et Onze", as the invoices have always said it.
     if (n < eighty)
         return n == seventy + 1 ? sixtyWord + QStringLiteral(" et Onze") : countedOn(sixtyWord, n - sixty);
-    // French puts no "et" after eighty: 81 is "Quatre Vingt Un", 91 "Quatre Vingt Onze".
+    if (n == eighty + 1)
+        return eightyWord + QStringLiteral(" et Un");
+    if (n == eighty + ten + 1)
+        return eightyWord + QStringLiteral(" et Onze");
     return countedOn(eightyWord, n - eighty);
 }
 

@@ -1,12 +1,19 @@
 #include "invoicing/invoicepage.h"
 
+#include "common/conversions.h"
+#include "common/dialogs.h"
 #include "common/forms.h"
 #include "common/returnkeys.h"
 #include "common/screenfonts.h"
 #include "common/widgets.h"
+#include "documents/numberlists.h"
 #include "documents/tablayout.h"
+#include "invoicing/invoiceprinter.h"
+#include "masterdata/products.h"
+#include "storage/columns.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,10 +29,18 @@ const QColor proformaLinesBackground(253, 252, 205);
 const QColor shownValueBackground(252, 230, 136);
 const QColor cancelledColour(239, 26, 16);
 const QString defaultVatRate = QStringLiteral("19");
+const QString cancelledMark = QStringLiteral("CETTE FACTURE EST ANNULEE");
+const QString dateFormat = QStringLiteral("dd/MM/yyyy");
 
 constexpr int rightBlockLeft = 770;
-constexpr int totalsTop = TabGrid::linesTop + 150;
-constexpr int totalsStep = 30;
+constexpr int vatTop = TabGrid::linesTop + 106;
+constexpr int totalsTop = vatTop + TabGrid::rowStep;
+constexpr int totalsStep = 27;
+constexpr int wordsHeight = 46;
+
+namespace Line {
+enum : int { Code, Designation, Unit, Quantity, UnitPrice, Amount };
+}
 
 void showAsValue(QWidget *widget)
 {
@@ -56,38 +71,11 @@ InvoicePage::InvoicePage(InvoiceKind kind, CurrentValues &values, QWidget *paren
             {paymentModeEdit, "paymentModeEdit"}, {cashOption, "cashOption"}, {chequeOption, "chequeOption"},
             {transferOption, "transferOption"}, {onAccountOption, "onAccountOption"}, {vatRateEdit, "vatRateEdit"},
             {totalHtLabel, "totalHtLabel"}, {vatLabel, "vatLabel"}, {stampLabel, "stampLabel"},
-            {totalTtcLabel, "totalTtcLabel"}, {saveInvoiceButton, "saveInvoiceButton"}});
+            {totalTtcLabel, "totalTtcLabel"}, {wordsLabel, "wordsLabel"}, {saveInvoiceButton, "saveInvoiceButton"}});
 
-    DocumentFields fields;
-    fields.numberBox = numberBox;
-    fields.showDocument = [this] { showInvoice(); };
-    // Only the sales invoice's date is the window's current date; a proforma's is read when saved.
-    if (m_kind == InvoiceKind::Sales)
-        fields.dateEdit = dateEdit;
-    fields.partnerEdit = clientEdit;
-    fields.partner = PartnerKind::Client;
-    fields.addressEdit = addressEdit;
-    fields.rcEdit = rcEdit;
-    fields.mfEdit = mfEdit;
-    fields.articleEdit = articleEdit;
-    fields.nisEdit = nisEdit;
-    fields.familyEdit = familyEdit;
-    fields.referenceEdit = referenceEdit;
-    fields.designationEdit = designationEdit;
-    fields.unitEdit = unitEdit;
-    fields.quantityEdit = quantityEdit;
-    fields.unitPriceEdit = unitPriceEdit;
-    fields.amountEdit = amountEdit;
-    fields.selectionList = selectionList;
-    fields.oneColumnSelection = true;
-    fields.linesList = linesList;
-    fields.paymentModeEdit = paymentModeEdit;
-    fields.paymentOptions = {cashOption, chequeOption, transferOption, onAccountOption};
-    fields.afterPaymentOption = [this] { computeInvoiceTotals(); };
-    fields.addLine = [this] { addInvoiceLine(); };
-    entry = new DocumentEntry(fields, m_values, this);
-
-    connect(validateButton, &QPushButton::clicked, this, &InvoicePage::addInvoiceLine);
+    connectEntry();
+    connectButtons();
+    clearInvoiceTab();
 }
 
 void InvoicePage::buildHeader()
@@ -103,6 +91,8 @@ void InvoicePage::buildHeader()
         cancelledLabel->setPalette(palette);
     }
     numberBox = addNumberBox(this, QStringLiteral("N° Facture:"), gridLabel(0), gridField(0, fieldLeft, 120));
+    // Filling the list picks no number: no line goes to an old invoice by mistake.
+    numberBox->setPlaceholderText(QStringLiteral("N°"));
     dateEdit = addDateField(this, QStringLiteral("Date:"), gridLabel(0, 270, 45), gridField(0, 315, 125));
     clientEdit = addUpperCaseField(this, QStringLiteral("Client:"), gridLabel(1), gridField(1));
     familyEdit = addUpperCaseField(this, QStringLiteral("Famille:"), gridLabel(2), gridField(2));
@@ -167,6 +157,11 @@ void InvoicePage::buildEntryLine()
         m_kind == InvoiceKind::Sales ? salesLinesBackground : proformaLinesBackground);
     linesList->setFont(screenFont(ScreenFont::Arial9));
     linesList->setGeometry(left, linesTop, 725, linesHeight);
+    for (int column : {Line::Code, Line::Unit})
+        setColumnAlignment(linesList, column, ColumnAlignment::Centre);
+    for (int column : {Line::Quantity, Line::UnitPrice, Line::Amount})
+        setColumnAlignment(linesList, column, ColumnAlignment::Right);
+    letGrow(linesList, Growth::Down);
 }
 
 void InvoicePage::buildPayment()
@@ -182,12 +177,15 @@ void InvoicePage::buildPayment()
     chequeOption = new QRadioButton(QStringLiteral("CHEQUE"), group);
     transferOption = new QRadioButton(QStringLiteral("VIREMENT"), group);
     onAccountOption = new QRadioButton(QStringLiteral("A TERME"), group);
-    cashOption->setGeometry(10, 48, 140, 20);
-    chequeOption->setGeometry(160, 48, 140, 20);
-    transferOption->setGeometry(10, 72, 140, 20);
-    onAccountOption->setGeometry(160, 72, 140, 20);
+    // Each as wide as its caption: a click beside the caption chooses nothing, as everywhere.
+    const auto place = [](QRadioButton *option, int x, int y) {
+        option->setGeometry(x, y, option->sizeHint().width(), option->sizeHint().height());
+    };
+    place(cashOption, 10, 48);
+    place(chequeOption, 160, 48);
+    place(transferOption, 10, 72);
+    place(onAccountOption, 160, 72);
 
-    constexpr int vatTop = linesTop + 110;
     vatRateEdit = addLabelledField(this, QStringLiteral("Taux TVA="), {rightBlockLeft, vatTop, 70, rowHeight},
         {rightBlockLeft + 75, vatTop, 50, rowHeight});
     vatRateEdit->setText(defaultVatRate);
@@ -213,8 +211,59 @@ void InvoicePage::buildTotals()
     vatLabel = total(1, QStringLiteral("TVA (19%) : "));
     stampLabel = total(2, QStringLiteral("TIMBRE:"));
     totalTtcLabel = total(3, QStringLiteral("Total TTC:"));
+    // Under the totals, what the printed invoice will say of the total to pay; read by a screen
+    // reader as it shows.
+    constexpr int wordsTop = totalsTop + 4 * totalsStep + 2;
+    wordsLabel = addLabel(this, QString(), {rightBlockLeft, wordsTop, captionWidth + valueWidth, wordsHeight});
+    wordsLabel->setFont(screenFont(ScreenFont::Arial9));
+    wordsLabel->setWordWrap(true);
+    wordsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     saveInvoiceButton = addButton(this, QStringLiteral("ENREGISTRER LA FACTURE"),
-        {rightBlockLeft, totalsTop + 4 * totalsStep + 6, captionWidth + valueWidth, 34});
+        {rightBlockLeft, wordsTop + wordsHeight + 4, captionWidth + valueWidth, 34});
+}
+
+void InvoicePage::connectEntry()
+{
+    DocumentFields fields;
+    fields.numberBox = numberBox;
+    fields.showDocument = [this] { showInvoice(); };
+    // Only the sales invoice's date is the window's current date; a proforma's is read when saved.
+    if (m_kind == InvoiceKind::Sales)
+        fields.dateEdit = dateEdit;
+    fields.partnerEdit = clientEdit;
+    fields.partner = PartnerKind::Client;
+    fields.addressEdit = addressEdit;
+    fields.rcEdit = rcEdit;
+    fields.mfEdit = mfEdit;
+    fields.articleEdit = articleEdit;
+    fields.nisEdit = nisEdit;
+    fields.familyEdit = familyEdit;
+    fields.referenceEdit = referenceEdit;
+    fields.designationEdit = designationEdit;
+    fields.unitEdit = unitEdit;
+    fields.quantityEdit = quantityEdit;
+    fields.unitPriceEdit = unitPriceEdit;
+    fields.amountEdit = amountEdit;
+    fields.selectionList = selectionList;
+    fields.oneColumnSelection = true;
+    fields.linesList = linesList;
+    fields.paymentModeEdit = paymentModeEdit;
+    fields.paymentOptions = {cashOption, chequeOption, transferOption, onAccountOption};
+    fields.afterPaymentOption = [this] { computeInvoiceTotals(); };
+    fields.addLine = [this] { addLine(); };
+    entry = new DocumentEntry(fields, m_values, this);
+}
+
+void InvoicePage::connectButtons()
+{
+    connect(printButton, &QPushButton::clicked, this, &InvoicePage::printShownInvoice);
+    connect(cancelInvoiceButton, &QPushButton::clicked, this, &InvoicePage::cancelShownInvoice);
+    connect(deleteButton, &QPushButton::clicked, this, &InvoicePage::deleteLine);
+    connect(newInvoiceButton, &QPushButton::clicked, this, &InvoicePage::newInvoiceNumber);
+    connect(validateButton, &QPushButton::clicked, this, &InvoicePage::addLine);
+    connect(saveInvoiceButton, &QPushButton::clicked, this, &InvoicePage::saveShownInvoice);
+    if (restoreInvoiceButton)
+        connect(restoreInvoiceButton, &QPushButton::clicked, this, &InvoicePage::restoreShownInvoice);
 }
 
 void InvoicePage::registerReturnKeys(ReturnKeys &keys)
@@ -223,8 +272,293 @@ void InvoicePage::registerReturnKeys(ReturnKeys &keys)
     keys.onReturn(vatRateEdit, [this] { computeInvoiceTotals(); });
 }
 
-void InvoicePage::showInvoice() { }
+InvoiceHeader InvoicePage::header() const
+{
+    InvoiceHeader h;
+    h.number = parseDocumentNumber(numberBox->currentText());
+    h.date = dateEdit->date().toString(dateFormat);
+    h.clientName = clientEdit->text();
+    h.address = addressEdit->text();
+    h.rc = rcEdit->text();
+    h.mf = mfEdit->text();
+    h.article = articleEdit->text();
+    h.nis = nisEdit->text();
+    h.paymentMode = paymentModeEdit->text();
+    h.typedRate = vatRateEdit->text();
+    h.paidInCash = cashOption->isChecked();
+    return h;
+}
 
-void InvoicePage::addInvoiceLine() { }
+InvoiceLineEntry InvoicePage::lineEntry() const
+{
+    return {familyEdit->text(), referenceEdit->text(), designationEdit->text(), unitEdit->text(),
+        parseAmount(quantityEdit->text()), parseAmount(unitPriceEdit->text())};
+}
 
-void InvoicePage::computeInvoiceTotals() { }
+void InvoicePage::showInvoice()
+{
+    const QString chosen = numberBox->currentText();
+    const std::optional<qint64> number = parseDocumentNumber(chosen);
+    Invoice unknown;
+    unknown.cancelled = m_kind == InvoiceKind::Sales;
+    const Lookup<Invoice> invoice = number ? loadInvoice(m_kind, *number) : Lookup<Invoice>::found(unknown);
+    if (invoice.isFailed())
+        return;
+    clearInvoiceTab();
+    numberBox->setEditText(chosen);
+    m_values.documentNumber = chosen;
+    showStored(invoice.value());
+    showCancelled(invoice->cancelled);
+}
+
+void InvoicePage::showStored(const Invoice &invoice)
+{
+    if (invoice.settled) {
+        const QDate date = QDate::fromString(invoice.date, dateFormat);
+        if (date.isValid())
+            dateEdit->setDate(date);
+        clientEdit->setText(invoice.clientName);
+        addressEdit->setText(invoice.address);
+        rcEdit->setText(invoice.rc);
+        mfEdit->setText(invoice.mf);
+        articleEdit->setText(invoice.article);
+        nisEdit->setText(invoice.nis);
+        vatRateEdit->setText(invoice.rate);
+        paymentModeEdit->setText(invoice.paymentMode);
+        showTotals(invoice.totals);
+        m_values.partnerName = invoice.clientName;
+        m_values.paymentMode = invoice.paymentMode;
+    }
+    for (const InvoiceLine &line : invoice.lines)
+        showLine(line);
+    checkPaymentOption(invoice.paymentMode);
+}
+
+// The option the stored mode starts with; a mode that matches none leaves them as they are.
+void InvoicePage::checkPaymentOption(const QString &mode)
+{
+    if (mode == QLatin1String(codes::cash))
+        cashOption->setChecked(true);
+    else if (mode.startsWith(QLatin1Char('C')))
+        chequeOption->setChecked(true);
+    else if (mode.startsWith(QLatin1Char('V')))
+        transferOption->setChecked(true);
+    else if (mode.startsWith(QLatin1Char('A')))
+        onAccountOption->setChecked(true);
+}
+
+void InvoicePage::newInvoiceNumber()
+{
+    showCancelled(false);
+    clearInvoiceTab();
+    const std::optional<qint64> number = nextInvoiceNumber(m_kind);
+    if (!number)
+        return;
+    numberBox->setEditText(QString::number(*number));
+    m_values.documentNumber = QString::number(*number);
+    focusField(clientEdit);
+}
+
+void InvoicePage::addLine()
+{
+    const InvoiceHeader h = header();
+    const AddedInvoiceLine added = ::addInvoiceLine(m_kind, h, lineEntry());
+    if (!reportOutcome(added.outcome))
+        return;
+    m_values.documentNumber = QString::number(*h.number);
+    m_values.partnerName = h.clientName;
+    m_values.productCode = QString::number(added.line.productCode);
+    showLine(added.line);
+    showTotals(added.totals);
+    listNewNumber(numberBox, *h.number);
+    clearInvoiceLineEntry();
+    focusField(designationEdit);
+}
+
+void InvoicePage::saveShownInvoice()
+{
+    const InvoiceHeader h = header();
+    const SavedInvoice saved = ::saveInvoice(m_kind, h);
+    if (!reportOutcome(saved.outcome))
+        return;
+    showTotals(saved.totals);
+    listNewNumber(numberBox, *h.number);
+}
+
+void InvoicePage::deleteLine()
+{
+    const std::optional<qint64> productCode = productToDelete();
+    if (!productCode)
+        return;
+    const InvoiceHeader h = header();
+    const DeletedInvoiceLine deleted = ::deleteInvoiceLine(m_kind, h, *productCode);
+    if (!reportOutcome(deleted.outcome))
+        return;
+    clearInvoiceLineEntry();
+    unitEdit->clear();
+    if (deleted.invoiceGone) {
+        unlistNumber(numberBox, *h.number);
+        clearInvoiceTab();
+        return;
+    }
+    delete findListRow(linesList, Line::Code, QString::number(*productCode));
+    showTotals(deleted.totals);
+}
+
+std::optional<qint64> InvoicePage::productToDelete()
+{
+    // The line chosen in the list, as long as the designation shown is still its own; else the
+    // product named in "Désignation:".
+    const QTreeWidgetItem *chosen = linesList->currentItem();
+    if (chosen && chosen->text(Line::Designation) == designationEdit->text())
+        return chosen->text(Line::Code).toLongLong();
+    const Lookup<Product> product = findProductByDesignation(designationEdit->text());
+    if (product.isFailed())
+        return std::nullopt;
+    return product.isFound() ? product->code : 0;
+}
+
+void InvoicePage::cancelShownInvoice()
+{
+    const std::optional<qint64> number = parseDocumentNumber(numberBox->currentText());
+    if (!number)
+        return;
+    const std::optional<bool> exists = invoiceExists(m_kind, *number);
+    if (!exists || !*exists)
+        return;
+    const bool sales = m_kind == InvoiceKind::Sales;
+    const QString question = sales ? QStringLiteral("Etes-vous sûr de vouloir annuler cette facture?")
+                                   : QStringLiteral("Etes-vous sûr de vouloir supprimer définitivement cette facture?");
+    if (!dialogs().askYesNo(QStringLiteral("Confirmation"), question))
+        return;
+    if (!reportOutcome(sales ? cancelInvoice(*number) : deleteProforma(*number)))
+        return;
+    if (sales) {
+        showCancelled(true);
+        return;
+    }
+    clearInvoiceTab();
+    unlistNumber(numberBox, *number);
+}
+
+void InvoicePage::restoreShownInvoice()
+{
+    const std::optional<qint64> number = parseDocumentNumber(numberBox->currentText());
+    if (!number || m_kind != InvoiceKind::Sales)
+        return;
+    const std::optional<bool> cancelled = isInvoiceCancelled(*number);
+    if (!cancelled || !*cancelled)
+        return;
+    if (!dialogs().askYesNo(QStringLiteral("Confirmation"),
+            QStringLiteral("Etes-vous sûr de vouloir récupérer cette facture annulée?")))
+        return;
+    if (reportOutcome(restoreInvoice(*number)))
+        showCancelled(false);
+}
+
+void InvoicePage::computeInvoiceTotals()
+{
+    const ShownTotals shown
+        = currentInvoiceTotals(m_kind, numberBox->currentText(), vatRateEdit->text(), cashOption->isChecked());
+    if (!reportOutcome(shown.outcome))
+        return;
+    if (!shown.totals) {
+        // Totals that cannot be held are not shown as figures: saving refuses them.
+        clearTotals();
+        return;
+    }
+    showTotals(*shown.totals);
+}
+
+void InvoicePage::printShownInvoice()
+{
+    printInvoice(m_kind, numberBox->currentText());
+}
+
+void InvoicePage::showTotals(const InvoiceTotals &totals)
+{
+    captionOf(vatLabel)->setText(vatCaption(vatRateEdit->text()));
+    totalHtLabel->setText(totalFieldText(totals.ht));
+    vatLabel->setText(totalFieldText(totals.tva));
+    stampLabel->setText(totalFieldText(totals.timbre));
+    totalTtcLabel->setText(totalFieldText(totals.ttc));
+    wordsLabel->setText(totalInWords(totals));
+}
+
+void InvoicePage::clearTotals()
+{
+    for (QLabel *label : {totalHtLabel, vatLabel, stampLabel, totalTtcLabel, wordsLabel})
+        label->clear();
+}
+
+void InvoicePage::clearInvoiceTab()
+{
+    linesList->clear();
+    numberBox->setCurrentIndex(-1);
+    numberBox->setEditText(QString());
+    clientEdit->clear();
+    clearInvoiceLineEntry();
+    unitEdit->clear();
+    clearTotals();
+    cashOption->setChecked(true);
+    paymentModeEdit->setText(QLatin1String(codes::cash));
+    for (QLineEdit *field : {addressEdit, rcEdit, mfEdit, articleEdit, nisEdit})
+        field->clear();
+    selectionList->clear();
+}
+
+void InvoicePage::clearInvoiceLineEntry()
+{
+    for (QLineEdit *field : {familyEdit, referenceEdit, designationEdit, quantityEdit, unitPriceEdit, amountEdit})
+        field->clear();
+}
+
+QList<QWidget *> InvoicePage::lockedWidgets() const
+{
+    return {clientEdit, familyEdit, referenceEdit, designationEdit, linesList, selectionList, unitEdit, quantityEdit,
+        unitPriceEdit, amountEdit, cancelInvoiceButton, deleteButton, paymentModeEdit, cashOption, chequeOption,
+        transferOption, onAccountOption, totalHtLabel, vatLabel, stampLabel, totalTtcLabel, saveInvoiceButton};
+}
+
+void InvoicePage::lockInvoiceTab()
+{
+    for (QWidget *widget : lockedWidgets())
+        widget->setEnabled(false);
+}
+
+void InvoicePage::unlockInvoiceTab()
+{
+    for (QWidget *widget : lockedWidgets())
+        widget->setEnabled(true);
+}
+
+void InvoicePage::showCancelled(bool cancelled)
+{
+    if (m_kind != InvoiceKind::Sales)
+        return;
+    cancelledLabel->setText(cancelled ? cancelledMark : QString());
+    if (cancelled)
+        lockInvoiceTab();
+    else
+        unlockInvoiceTab();
+    restoreInvoiceButton->setEnabled(cancelled);
+    cancelInvoiceButton->setEnabled(!cancelled);
+}
+
+// Replaces the product's row, or adds one at the end.
+void InvoicePage::showLine(const InvoiceLine &line)
+{
+    const QStringList columns{QString::number(line.productCode), line.designation, line.unit,
+        formatAmount(line.quantity), formatAmount(line.unitPrice), formatAmount(line.amount)};
+    QTreeWidgetItem *row = findListRow(linesList, Line::Code, columns[Line::Code]);
+    if (!row) {
+        row = addListRow(linesList, columns);
+        for (int column : {Line::Code, Line::Unit})
+            row->setTextAlignment(column, Qt::AlignCenter);
+        for (int column : {Line::Quantity, Line::UnitPrice, Line::Amount})
+            row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        return;
+    }
+    for (int column = Line::Unit; column <= Line::Amount; ++column)
+        row->setText(column, columns[column]);
+}

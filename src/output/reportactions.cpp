@@ -47,21 +47,11 @@ QString shownPath(const QString &path)
 bool printReport(const ReportHeading &heading, const ListModel &list)
 {
     if (list.detailRowCount() == 0) {
-        dialogs().message(kPrintTitle, QStringLiteral("Il n'y a rien à imprimer ! "));
+        tellNothingToPrint();
         return false;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    preparePrinter(printer, listOrientation(list), heading.title);
-    if (!dialogs().choosePrinter(printer, kPrintTitle))
-        return false;
-    if (!printList(printer, heading, list)) {
-        const QString where
-            = printer.outputFileName().isEmpty() ? printer.printerName() : shownPath(printer.outputFileName());
-        dialogs().message(
-            QStringLiteral("Erreur"), QStringLiteral("L'impression sur %1 n'a pas pu se faire ! ").arg(where));
-        return false;
-    }
-    return true;
+    return printDocument(heading.title, listOrientation(list),
+        [&heading, &list](QPrinter &printer) { return printList(printer, heading, list); });
 }
 
 bool exportReport(const ReportHeading &heading, const ListModel &list)
@@ -122,4 +112,26 @@ QString proposedExportName(const QString &title, const QDate &date)
     if (name.isEmpty())
         name = QStringLiteral("Export");
     return name + u' ' + date.toString(QStringLiteral("dd-MM-yyyy")) + kWorkbookSuffix;
+}
+
+void tellNothingToPrint()
+{
+    dialogs().message(kPrintTitle, QStringLiteral("Il n'y a rien à imprimer ! "));
+}
+
+bool printDocument(
+    const QString &documentName, QPageLayout::Orientation orientation, const std::function<bool(QPrinter &)> &draw)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    preparePrinter(printer, orientation, documentName);
+    if (!dialogs().choosePrinter(printer, kPrintTitle))
+        return false;
+    if (!draw(printer)) {
+        const QString where
+            = printer.outputFileName().isEmpty() ? printer.printerName() : shownPath(printer.outputFileName());
+        dialogs().message(
+            QStringLiteral("Erreur"), QStringLiteral("L'impression sur %1 n'a pas pu se faire ! ").arg(where));
+        return false;
+    }
+    return true;
 }

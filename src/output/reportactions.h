@@ -3,9 +3,13 @@
 #include "output/listprinter.h"
 
 #include <QDate>
+#include <QPageLayout>
 #include <QString>
 
+#include <functional>
+
 class ListModel;
+class QPrinter;
 
 // What the print and export buttons of every report page do; every box and dialog goes through
 // the dialogs interface.
@@ -25,3 +29,11 @@ QString lastExportPath();
 void forgetLastExport();
 // The file name proposed for exporting this report on that day.
 QString proposedExportName(const QString &title, const QDate &date);
+
+// The "Print-Doc" box of a print button with nothing to print.
+void tellNothingToPrint();
+// Asks for a printer (or a PDF file), sets it up for an A4 document of that name and prints
+// what `draw` lays out on it; the user is told when the printer could not print. Returns true
+// when printed.
+bool printDocument(
+    const QString &documentName, QPageLayout::Orientation orientation, const std::function<bool(QPrinter &)> &draw);

@@ -66,6 +66,8 @@ void StockWindow::fillLists()
 {
     fillReceptionNumbers(receptionPage->numberBox);
     fillDeliveryNumbers(deliveryPage->numberBox);
+    fillInvoiceNumbers(invoicePage->numberBox);
+    fillProformaNumbers(proformaPage->numberBox);
     fillRegularisationNumbers(regularisationPage->numberBox);
     fillFamilyFilter(journalAtCostPage->familyBox);
 }

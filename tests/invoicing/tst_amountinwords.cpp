@@ -31,9 +31,11 @@ void TestAmountInWords::words_data()
     QTest::newRow("71") << 7100LL << "Soixante et Onze Dinars 00 Cts";
     QTest::newRow("77") << 7700LL << "Soixante Dix Sept Dinars 00 Cts";
     QTest::newRow("80") << 8000LL << "Quatre Vingt Dinars 00 Cts";
-    QTest::newRow("81 takes no et") << 8100LL << "Quatre Vingt Un Dinars 00 Cts";
+    QTest::newRow("81") << 8100LL << "Quatre Vingt et Un Dinars 00 Cts";
+    QTest::newRow("82") << 8200LL << "Quatre Vingt Deux Dinars 00 Cts";
     QTest::newRow("90") << 9000LL << "Quatre Vingt Dix Dinars 00 Cts";
-    QTest::newRow("91 takes no et") << 9100LL << "Quatre Vingt Onze Dinars 00 Cts";
+    QTest::newRow("91") << 9100LL << "Quatre Vingt et Onze Dinars 00 Cts";
+    QTest::newRow("92") << 9200LL << "Quatre Vingt Douze Dinars 00 Cts";
     QTest::newRow("99") << 9900LL << "Quatre Vingt Dix Neuf Dinars 00 Cts";
 
     // Hundreds, thousands, millions, milliards.
@@ -44,8 +46,12 @@ void TestAmountInWords::words_data()
     QTest::newRow("2 500") << 250000LL << "Deux Mille Cinq Cent  Dinars 00 Cts";
     QTest::newRow("21 000") << 2100000LL << "Vingt et Un Mille  Dinars 00 Cts";
     QTest::newRow("180 000") << 18000000LL << " Cent Quatre Vingt Mille  Dinars 00 Cts";
+    QTest::newRow("81 000") << 8100000LL << "Quatre Vingt et Un Mille  Dinars 00 Cts";
+    QTest::newRow("191") << 19100LL << " Cent Quatre Vingt et Onze Dinars 00 Cts";
+    QTest::newRow("1 000 000") << 100000000LL << "Un Million  Dinars 00 Cts";
     QTest::newRow("2 000 000") << 200000000LL << "Deux Millions  Dinars 00 Cts";
     QTest::newRow("5 001 000") << 500100000LL << "Cinq Millions  Mille    Dinars 00 Cts";
+    QTest::newRow("1 000 000 000") << 100000000000LL << "Un Milliard  Dinars 00 Cts";
     QTest::newRow("1 001 001 000") << 100100100000LL << "Un Milliard   Un Million Mille   Dinars 00 Cts";
     QTest::newRow("highest") << 99999999999999LL
                              << "Neuf Cent Quatre Vingt Dix Neuf Milliards Neuf Cent Quatre Vingt Dix Neuf Millions "
