@@ -7,8 +7,6 @@
 #include "storage/columns.h"
 
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
 
 namespace {
 
@@ -204,22 +202,6 @@ bool givePricesTo(Product product, qint64 unitPrice)
     if (product.wholesalePrice <= 0)
         product.wholesalePrice = unitPrice;
     return storeProduct(product);
-}
-
-// The designation and reference of each product, in one statement whatever the number of codes.
-std::optional<QHash<qint64, std::pair<QString, QString>>> productNames(const QJsonArray &codes)
-{
-    QHash<qint64, std::pair<QString, QString>> names;
-    Query products = runQuery(Db::prod,
-        "SELECT codeprod, prod, ref FROM fprod where codeprod in (SELECT value FROM json_each(?)) order by rowid",
-        {QString::fromUtf8(QJsonDocument(codes).toJson(QJsonDocument::Compact))});
-    while (products.next()) {
-        if (!names.contains(products.integer(0)))
-            names.insert(products.integer(0), {products.text(1), products.text(2)});
-    }
-    if (!products.ok())
-        return std::nullopt;
-    return names;
 }
 
 // The client of a stored document: its name by code, then its details by that name, as the
@@ -433,7 +415,6 @@ Lookup<Invoice> loadInvoice(InvoiceKind kind, qint64 number)
     Invoice invoice;
     qint64 clientCode = 0;
     QString status;
-    QJsonArray productCodes;
     Query rows = runQuery(statementsOf(kind).connection, statementsOf(kind).load, {number});
     while (rows.next()) {
         if (rows.integer(facv::CodeProd) == codes::settlementProduct) {
@@ -448,7 +429,6 @@ Lookup<Invoice> loadInvoice(InvoiceKind kind, qint64 number)
                 status = rows.text(facv::statut);
         } else {
             const qint64 code = rows.integer(facv::CodeProd);
-            productCodes.append(code);
             invoice.lines.append({code, QString(), QString(), rows.text(facv::Um), rows.integer(facv::Qte),
                 rows.integer(facv::Pu), rows.integer(facv::Mnt)});
         }
@@ -459,11 +439,17 @@ Lookup<Invoice> loadInvoice(InvoiceKind kind, qint64 number)
     invoice.cancelled = kind == InvoiceKind::Sales && status != QLatin1String(codes::validInvoice);
 
     if (!invoice.lines.isEmpty()) {
-        const auto names = productNames(productCodes);
-        if (!names)
+        QList<qint64> codes;
+        for (const InvoiceLine &line : invoice.lines)
+            codes << line.productCode;
+        const std::optional<QHash<qint64, Product>> products = findProductsByCode(codes);
+        if (!products)
             return Lookup<Invoice>::failed();
-        for (InvoiceLine &line : invoice.lines)
-            std::tie(line.designation, line.reference) = names->value(line.productCode);
+        for (InvoiceLine &line : invoice.lines) {
+            const Product product = products->value(line.productCode);
+            line.designation = product.designation;
+            line.reference = product.reference;
+        }
     }
     if (invoice.settled && !readClient(clientCode, invoice))
         return Lookup<Invoice>::failed();

@@ -65,25 +65,25 @@ Lookup<Product> findProductByNames(const QString &family, const QString &referen
     return findOne("SELECT * FROM fprod where fam=? and ref=? and prod=?", {family, reference, designation});
 }
 
-std::optional<QHash<qint64, QString>> productDesignations(const QList<qint64> &codes)
+std::optional<QHash<qint64, Product>> findProductsByCode(const QList<qint64> &codes)
 {
-    QHash<qint64, QString> designations;
+    QHash<qint64, Product> products;
     if (codes.isEmpty())
-        return designations;
+        return products;
     QJsonArray list;
     for (const qint64 code : codes)
         list.append(code);
     // Every code in one bound value, whatever their number.
     Query rows
-        = runQuery(Db::prod, "SELECT codeprod, prod FROM fprod where codeprod in (SELECT value FROM json_each(?))",
+        = runQuery(Db::prod, "SELECT * FROM fprod where codeprod in (SELECT value FROM json_each(?)) order by rowid",
             {QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))});
     while (rows.next()) {
-        if (!designations.contains(rows.integer(0)))
-            designations.insert(rows.integer(0), rows.text(1));
+        if (!products.contains(rows.integer(fprod::Codeprod)))
+            products.insert(rows.integer(fprod::Codeprod), productOf(rows));
     }
     if (!rows.ok())
         return std::nullopt;
-    return designations;
+    return products;
 }
 
 std::optional<bool> isDesignationTaken(const QString &designation, qint64 code)

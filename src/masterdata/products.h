@@ -28,9 +28,9 @@ Lookup<Product> findProductByCode(qint64 code);
 // The first product stored under that designation, as typed (no change of case).
 Lookup<Product> findProductByDesignation(const QString &designation);
 Lookup<Product> findProductByNames(const QString &family, const QString &reference, const QString &designation);
-// The designations of many products in one read (a document's lines); a code without a product
-// has none. Nothing when the read failed.
-std::optional<QHash<qint64, QString>> productDesignations(const QList<qint64> &codes);
+// Many products in one read (a document's lines), by code; a code without a product is left out,
+// and of two rows under one code the first counts. Nothing when the read failed.
+std::optional<QHash<qint64, Product>> findProductsByCode(const QList<qint64> &codes);
 // True when another code than `code` carries the designation.
 std::optional<bool> isDesignationTaken(const QString &designation, qint64 code);
 

@@ -300,11 +300,11 @@ Lookup<Reception> loadReception(qint64 number)
     QList<qint64> codes;
     for (const ReceptionLine &line : reception.lines)
         codes << line.productCode;
-    const std::optional<QHash<qint64, QString>> designations = productDesignations(codes);
-    if (!designations)
+    const std::optional<QHash<qint64, Product>> products = findProductsByCode(codes);
+    if (!products)
         return Lookup<Reception>::failed();
     for (ReceptionLine &line : reception.lines)
-        line.designation = designations->value(line.productCode);
+        line.designation = products->value(line.productCode).designation;
     if (settled) {
         const Lookup<Partner> supplier = findPartnerByCode(PartnerKind::Supplier, supplierCode);
         if (supplier.isFailed())
