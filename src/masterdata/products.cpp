@@ -2,6 +2,9 @@
 
 #include "storage/columns.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 namespace {
 
 Product productOf(const Query &row)
@@ -62,6 +65,27 @@ Lookup<Product> findProductByNames(const QString &family, const QString &referen
     return findOne("SELECT * FROM fprod where fam=? and ref=? and prod=?", {family, reference, designation});
 }
 
+std::optional<QHash<qint64, QString>> productDesignations(const QList<qint64> &codes)
+{
+    QHash<qint64, QString> designations;
+    if (codes.isEmpty())
+        return designations;
+    QJsonArray list;
+    for (qint64 code : codes)
+        list.append(code);
+    Query products
+        = runQuery(Db::prod, "SELECT codeprod, prod FROM fprod where codeprod in (SELECT value FROM json_each(?))",
+            {QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))});
+    while (products.next()) {
+        // The first product of a code, as a lookup by code finds it.
+        if (!designations.contains(products.integer(0)))
+            designations.insert(products.integer(0), products.text(1));
+    }
+    if (!products.ok())
+        return std::nullopt;
+    return designations;
+}
+
 std::optional<bool> isDesignationTaken(const QString &designation, qint64 code)
 {
     return readHasRow(Db::prod, "SELECT Codeprod FROM fprod where prod=? and codeprod<>?", {designation, code});
@@ -101,6 +125,18 @@ bool storeProduct(const Product &p)
             {p.code, p.family, p.reference, p.designation, p.unit, p.initialQuantity, p.purchasePrice, p.retailPrice,
                 p.wholesalePrice});
     return written && transaction.commit();
+}
+
+bool fillEmptySalePrices(qint64 code, qint64 price)
+{
+    // A price counts by its integer value, as everywhere: NULL or text without digits is 0.
+    Transaction transaction(Db::prod);
+    return transaction.ok()
+        && runUpdate(
+            Db::prod, "update fprod set pvd=? where codeprod=? and coalesce(cast(pvd as integer),0)<=0", {price, code})
+        && runUpdate(
+            Db::prod, "update fprod set pvg=? where codeprod=? and coalesce(cast(pvg as integer),0)<=0", {price, code})
+        && transaction.commit();
 }
 
 bool deleteProduct(qint64 code)

@@ -2,6 +2,8 @@
 
 #include "storage/database.h"
 
+#include <QHash>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -26,6 +28,9 @@ Lookup<Product> findProductByCode(qint64 code);
 // The first product stored under that designation, as typed (no change of case).
 Lookup<Product> findProductByDesignation(const QString &designation);
 Lookup<Product> findProductByNames(const QString &family, const QString &reference, const QString &designation);
+// The designation of each code that exists, read in one statement whatever their number (a
+// document's lines); nothing when the read failed.
+std::optional<QHash<qint64, QString>> productDesignations(const QList<qint64> &codes);
 // True when another code than `code` carries the designation.
 std::optional<bool> isDesignationTaken(const QString &designation, qint64 code);
 
@@ -39,6 +44,10 @@ std::optional<qint64> insertProduct(const Product &product);
 // false when storage refused.
 bool storeProduct(const Product &product);
 bool deleteProduct(qint64 code);
+
+// A product delivered before it has sale prices takes `price` as its retail and its wholesale
+// price, each only while it is not above 0; false when storage refused.
+bool fillEmptySalePrices(qint64 code, qint64 price);
 
 // The product of that family, reference and designation, created when missing (`created` as
 // given, under the next free code); its code, or nothing when storage refused.

@@ -6,9 +6,6 @@
 #include "stock/transportlookups.h"
 #include "storage/columns.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-
 namespace {
 
 const QString badNumber = QStringLiteral(
@@ -279,7 +276,7 @@ Lookup<Reception> loadReception(qint64 number)
     Reception reception;
     qint64 supplierCode = 0;
     bool settled = false;
-    QJsonArray productCodes;
+    QList<qint64> productCodes;
     Query rows = runQuery(Db::br, "SELECT * FROM fbr where numdoc=?", {number});
     while (rows.next()) {
         if (rows.integer(fbr::CodeProd) == codes::settlementProduct) {
@@ -303,20 +300,11 @@ Lookup<Reception> loadReception(qint64 number)
         return Lookup<Reception>::failed();
 
     // Every designation in one statement, whatever the number of lines.
-    if (!reception.lines.isEmpty()) {
-        QHash<qint64, QString> designations;
-        Query products
-            = runQuery(Db::prod, "SELECT codeprod, prod FROM fprod where codeprod in (SELECT value FROM json_each(?))",
-                {QString::fromUtf8(QJsonDocument(productCodes).toJson(QJsonDocument::Compact))});
-        while (products.next()) {
-            if (!designations.contains(products.integer(0)))
-                designations.insert(products.integer(0), products.text(1));
-        }
-        if (!products.ok())
-            return Lookup<Reception>::failed();
-        for (ReceptionLine &line : reception.lines)
-            line.designation = designations.value(line.productCode);
-    }
+    const std::optional<QHash<qint64, QString>> designations = productDesignations(productCodes);
+    if (!designations)
+        return Lookup<Reception>::failed();
+    for (ReceptionLine &line : reception.lines)
+        line.designation = designations->value(line.productCode);
     if (settled) {
         const Lookup<Partner> supplier = findPartnerByCode(PartnerKind::Supplier, supplierCode);
         if (supplier.isFailed())
