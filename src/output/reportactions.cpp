@@ -44,17 +44,19 @@ QString shownPath(const QString &path)
 
 } // namespace
 
-bool printReport(const ReportHeading &heading, const ListModel &list)
+void showNothingToPrint()
 {
-    if (list.detailRowCount() == 0) {
-        dialogs().message(kPrintTitle, QStringLiteral("Il n'y a rien à imprimer ! "));
-        return false;
-    }
+    dialogs().message(kPrintTitle, QStringLiteral("Il n'y a rien à imprimer ! "));
+}
+
+bool printWithDialog(
+    const QString &documentName, QPageLayout::Orientation orientation, const std::function<bool(QPrinter &)> &print)
+{
     QPrinter printer(QPrinter::HighResolution);
-    preparePrinter(printer, listOrientation(list), heading.title);
+    preparePrinter(printer, orientation, documentName);
     if (!dialogs().choosePrinter(printer, kPrintTitle))
         return false;
-    if (!printList(printer, heading, list)) {
+    if (!print(printer)) {
         const QString where
             = printer.outputFileName().isEmpty() ? printer.printerName() : shownPath(printer.outputFileName());
         dialogs().message(
@@ -62,6 +64,16 @@ bool printReport(const ReportHeading &heading, const ListModel &list)
         return false;
     }
     return true;
+}
+
+bool printReport(const ReportHeading &heading, const ListModel &list)
+{
+    if (list.detailRowCount() == 0) {
+        showNothingToPrint();
+        return false;
+    }
+    return printWithDialog(heading.title, listOrientation(list),
+        [&heading, &list](QPrinter &printer) { return printList(printer, heading, list); });
 }
 
 bool exportReport(const ReportHeading &heading, const ListModel &list)

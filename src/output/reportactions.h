@@ -3,13 +3,24 @@
 #include "output/listprinter.h"
 
 #include <QDate>
+#include <QPageLayout>
 #include <QString>
 
+#include <functional>
+
 class ListModel;
+class QPrinter;
 
 // What the print and export buttons of every report page do; every box and dialog goes through
 // the dialogs interface.
 
+// The "Print-Doc" box saying there is nothing to print.
+void showNothingToPrint();
+// Asks for a printer (or a PDF file) set up for an A4 document of that name and orientation,
+// then prints with `print`; tells the user when the printer could not print. Returns true when
+// printed.
+bool printWithDialog(
+    const QString &documentName, QPageLayout::Orientation orientation, const std::function<bool(QPrinter &)> &print);
 // Nothing but totals shows the "Print-Doc" box; otherwise asks for a printer (or a PDF file) and
 // prints. Returns true when printed.
 bool printReport(const ReportHeading &heading, const ListModel &list);
