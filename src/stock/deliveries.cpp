@@ -116,8 +116,8 @@ Lookup<Delivery> loadDelivery(qint64 number)
     Delivery delivery;
     qint64 clientCode = 0;
     QList<qint64> productCodes;
-    // In product order, as the index gives them; the first line carries the header.
-    Query rows = runQuery(Db::bl, "SELECT * FROM fbl where numdoc=? order by codeprod", {number});
+    // In the order they were entered, as the tab showed them then; the first carries the header.
+    Query rows = runQuery(Db::bl, "SELECT * FROM fbl where numdoc=? order by rowid", {number});
     while (rows.next()) {
         if (delivery.lines.isEmpty()) {
             delivery.date = rows.text(fbl::DateDoc);

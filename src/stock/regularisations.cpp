@@ -125,8 +125,8 @@ Lookup<Regularisation> loadRegularisation(qint64 number)
 {
     Regularisation regularisation;
     QList<qint64> productCodes;
-    // In product order, as the index gives them; the first line carries the date.
-    Query rows = runQuery(Db::brs, "SELECT * FROM fbrS where numdoc=? order by codeprod", {number});
+    // In the order they were entered, as the tab showed them then; the first carries the date.
+    Query rows = runQuery(Db::brs, "SELECT * FROM fbrS where numdoc=? order by rowid", {number});
     while (rows.next()) {
         if (regularisation.lines.isEmpty())
             regularisation.date = rows.text(fbrs::DateDoc);

@@ -70,14 +70,14 @@ QList<QStringList> deliveryRows()
     return readRows(Db::bl, "select * from fbl order by numdoc, codeprod");
 }
 
-// Delivery 3 of client 1, two lines, dated 02/01/2024; the line of the first product carries the
-// transport the delivery shows.
+// Delivery 3 of client 1, two lines dated 02/01/2024; the line entered first carries the transport
+// the delivery shows.
 void insertStoredDelivery(qint64 clientCode = 1)
 {
     exec(Db::bl,
         "insert into fbl (Numdoc,DateDoc,DateNum,Codeclient,CodeProd,Um,Qte,Pu,Mnt,camion,chauf,mat) values "
-        "(3,'02/01/2024',73913,?,6,'KG',200,1000,2000,'RENAULT','OMAR','9'),"
-        "(3,'02/01/2024',73913,?,5,'U',150,12000,18000,'VOLVO','ALI','123-45')",
+        "(3,'02/01/2024',73913,?,6,'KG',200,1000,2000,'VOLVO','ALI','123-45'),"
+        "(3,'02/01/2024',73913,?,5,'U',150,12000,18000,'RENAULT','OMAR','9')",
         {clientCode, clientCode});
 }
 
@@ -389,11 +389,12 @@ void TestDeliveries::loadingADelivery()
     QCOMPARE(delivery->driver, QStringLiteral("ALI"));
     QCOMPARE(delivery->registration, QStringLiteral("123-45"));
     QCOMPARE(delivery->lines.size(), 2);
-    QCOMPARE(delivery->lines[0].productCode, 5);
-    QCOMPARE(delivery->lines[0].designation, QStringLiteral("VIS"));
-    QCOMPARE(delivery->lines[0].quantity, 150);
-    QCOMPARE(delivery->lines[0].amount, 18000);
-    QCOMPARE(delivery->lines[1].designation, QStringLiteral("CLOU"));
+    // In the order they were entered.
+    QCOMPARE(delivery->lines[0].productCode, 6);
+    QCOMPARE(delivery->lines[0].designation, QStringLiteral("CLOU"));
+    QCOMPARE(delivery->lines[1].designation, QStringLiteral("VIS"));
+    QCOMPARE(delivery->lines[1].quantity, 150);
+    QCOMPARE(delivery->lines[1].amount, 18000);
     QCOMPARE(delivery->total, 20000);
 
     const Lookup<Delivery> none = loadDelivery(9);
@@ -557,7 +558,7 @@ void TestDeliveries::choosingANumberShowsTheDelivery()
     QCOMPARE(page.designationEdit->text(), QString());
     QCOMPARE(allRows(page.linesList),
         (QList<QStringList>{
-            {"5", "VIS", "U", "1.50", "120.00", "180.00"}, {"6", "CLOU", "KG", "2.00", "10.00", "20.00"}}));
+            {"6", "CLOU", "KG", "2.00", "10.00", "20.00"}, {"5", "VIS", "U", "1.50", "120.00", "180.00"}}));
     QCOMPARE(page.totalLabel->text(), QStringLiteral("200.00 "));
     QCOMPARE(tab.values.documentNumber, QStringLiteral("3"));
     QCOMPARE(tab.db.dialogs.messages(), QStringList());
@@ -586,20 +587,20 @@ void TestDeliveries::deletingTheChosenLine()
     DeliveryPage &page = tab.p();
     chooseFromList(page.numberBox, 0);
     clickRow(page.linesList, 0);
-    QCOMPARE(page.designationEdit->text(), QStringLiteral("VIS"));
-    QCOMPARE(page.amountEdit->text(), QStringLiteral("180.00"));
+    QCOMPARE(page.designationEdit->text(), QStringLiteral("CLOU"));
+    QCOMPARE(page.amountEdit->text(), QStringLiteral("20.00"));
     click(page.deleteLineButton);
 
     QCOMPARE(tab.db.dialogs.messages(), QStringList());
-    QCOMPARE(readRows(Db::bl, "select CodeProd from fbl"), QList<QStringList>{{"6"}});
-    QCOMPARE(columnTexts(page.linesList, 0), QStringList{"6"});
-    QCOMPARE(page.totalLabel->text(), QStringLiteral("20.00 "));
+    QCOMPARE(readRows(Db::bl, "select CodeProd from fbl"), QList<QStringList>{{"5"}});
+    QCOMPARE(columnTexts(page.linesList, 0), QStringList{"5"});
+    QCOMPARE(page.totalLabel->text(), QStringLiteral("180.00 "));
     for (QLineEdit *field : {page.familyEdit, page.referenceEdit, page.designationEdit, page.unitEdit,
              page.quantityEdit, page.unitPriceEdit, page.amountEdit})
         QCOMPARE(field->text(), QString());
 
     // The last line by its designation: the delivery has no rows left, its number stays listed.
-    typeInto(page.designationEdit, QStringLiteral("CLOU"));
+    typeInto(page.designationEdit, QStringLiteral("VIS"));
     click(page.deleteLineButton);
     QCOMPARE(readRows(Db::bl, "select count(*) from fbl"), QList<QStringList>{{"0"}});
     QCOMPARE(page.linesList->topLevelItemCount(), 0);

@@ -67,12 +67,12 @@ QList<QStringList> regularisationRows()
     return readRows(Db::brs, "select * from fbrS order by numdoc, codeprod");
 }
 
-// BRS 3, two lines dated 02/01/2024.
+// BRS 3, two lines dated 02/01/2024, VIS entered first.
 void insertStoredRegularisation()
 {
     exec(Db::brs,
         "insert into fbrS (Numdoc,DateDoc,DateNum,CodeProd,Qe,Qs,Obs) values "
-        "(3,'02/01/2024',73913,6,0,250,'CASSE'),(3,'02/01/2024',73913,5,1000,0,'INVENTAIRE')");
+        "(3,'02/01/2024',73913,5,1000,0,'INVENTAIRE'),(3,'02/01/2024',73913,6,0,250,'CASSE')");
 }
 
 // The BRS tab, its number list filled as the window fills it.
