@@ -40,6 +40,23 @@ namespace Line {
 enum : int { Code, Designation, Unit, Quantity, UnitPrice, Amount };
 }
 
+QStringList lineTexts(const DeliveryLine &line)
+{
+    return {QString::number(line.productCode), line.designation, line.unit, formatAmount(line.quantity),
+        formatAmount(line.unitPrice), formatAmount(line.amount)};
+}
+
+// A row of the lines list, aligned as its columns.
+QTreeWidgetItem *lineRow(const DeliveryLine &line)
+{
+    auto *row = new QTreeWidgetItem(lineTexts(line));
+    for (int column : {Line::Code, Line::Unit})
+        row->setTextAlignment(column, Qt::AlignCenter);
+    for (int column : {Line::Quantity, Line::UnitPrice, Line::Amount})
+        row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    return row;
+}
+
 } // namespace
 
 DeliveryPage::DeliveryPage(CurrentValues &values, QWidget *parent)
@@ -244,8 +261,11 @@ void DeliveryPage::showDelivery()
         driverEdit->setText(delivery->driver);
         registrationEdit->setText(delivery->registration);
     }
+    // One line per product: the rows go in at once, without looking for one to replace.
+    QList<QTreeWidgetItem *> rows;
     for (const DeliveryLine &line : delivery->lines)
-        showLine(line);
+        rows << lineRow(line);
+    linesList->addTopLevelItems(rows);
     showTotal(delivery->total);
 }
 
@@ -291,17 +311,12 @@ void DeliveryPage::showTotal(qint64 total)
 // Replaces the product's row, or adds one at the end.
 void DeliveryPage::showLine(const DeliveryLine &line)
 {
-    const QStringList columns{QString::number(line.productCode), line.designation, line.unit,
-        formatAmount(line.quantity), formatAmount(line.unitPrice), formatAmount(line.amount)};
-    QTreeWidgetItem *row = findListRow(linesList, Line::Code, columns[Line::Code]);
+    QTreeWidgetItem *row = findListRow(linesList, Line::Code, QString::number(line.productCode));
     if (!row) {
-        row = addListRow(linesList, columns);
-        for (int column : {Line::Code, Line::Unit})
-            row->setTextAlignment(column, Qt::AlignCenter);
-        for (int column : {Line::Quantity, Line::UnitPrice, Line::Amount})
-            row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        linesList->addTopLevelItem(lineRow(line));
         return;
     }
+    const QStringList columns = lineTexts(line);
     for (int column = Line::Unit; column <= Line::Amount; ++column)
         row->setText(column, columns[column]);
 }

@@ -28,6 +28,23 @@ namespace Line {
 enum : int { Code, Designation, Entry, Exit, Reason };
 }
 
+QStringList lineTexts(const RegularisationLine &line)
+{
+    return {QString::number(line.productCode), line.designation, formatAmount(line.entry), formatAmount(line.exit),
+        line.reason};
+}
+
+// A row of the lines list, aligned as its columns.
+QTreeWidgetItem *lineRow(const RegularisationLine &line)
+{
+    auto *row = new QTreeWidgetItem(lineTexts(line));
+    for (int column : {Line::Code, Line::Reason})
+        row->setTextAlignment(column, Qt::AlignCenter);
+    for (int column : {Line::Entry, Line::Exit})
+        row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    return row;
+}
+
 // What is no quantity counts as 0; beyond the bound of amounts it cannot be held (nothing).
 TypedQuantity typedQuantity(const QString &text)
 {
@@ -202,8 +219,11 @@ void RegularisationPage::showRegularisation()
     const QDate date = QDate::fromString(regularisation->date, dateFormat);
     if (date.isValid())
         dateEdit->setDate(date);
+    // One line per product: the rows go in at once, without looking for one to replace.
+    QList<QTreeWidgetItem *> rows;
     for (const RegularisationLine &line : regularisation->lines)
-        showLine(line);
+        rows << lineRow(line);
+    linesList->addTopLevelItems(rows);
 }
 
 void RegularisationPage::clearRegularisationTab()
@@ -229,17 +249,12 @@ void RegularisationPage::newRegularisationNumber()
 // Replaces the product's row, or adds one at the end.
 void RegularisationPage::showLine(const RegularisationLine &line)
 {
-    const QStringList columns{QString::number(line.productCode), line.designation, formatAmount(line.entry),
-        formatAmount(line.exit), line.reason};
-    QTreeWidgetItem *row = findListRow(linesList, Line::Code, columns[Line::Code]);
+    QTreeWidgetItem *row = findListRow(linesList, Line::Code, QString::number(line.productCode));
     if (!row) {
-        row = addListRow(linesList, columns);
-        for (int column : {Line::Code, Line::Reason})
-            row->setTextAlignment(column, Qt::AlignCenter);
-        for (int column : {Line::Entry, Line::Exit})
-            row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        linesList->addTopLevelItem(lineRow(line));
         return;
     }
+    const QStringList columns = lineTexts(line);
     for (int column = Line::Entry; column <= Line::Reason; ++column)
         row->setText(column, columns[column]);
 }
