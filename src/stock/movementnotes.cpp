@@ -58,8 +58,8 @@ const QList<NoteColumn> &noteColumns()
 {
     static const QList<NoteColumn> columns{
         {QStringLiteral("Code"), 1.0, 2.4, Qt::AlignHCenter},
-        {QStringLiteral("Désignation"), 2.4, 10.6, Qt::AlignLeft},
-        {QStringLiteral("U. M."), 10.6, 12.2, Qt::AlignHCenter},
+        {QStringLiteral("Désignation"), 2.4, 10.2, Qt::AlignLeft},
+        {QStringLiteral("U. M."), 10.2, 12.2, Qt::AlignHCenter},
         {QStringLiteral("Quantité"), 12.2, 14.4, Qt::AlignRight},
         {QStringLiteral("Prix unitaire"), 14.4, 17.0, Qt::AlignRight},
         {QStringLiteral("Montant"), 17.0, kRightCm, Qt::AlignRight},
