@@ -196,7 +196,7 @@ void DeliveryPage::addLine()
     m_values.driver = h.driver;
     m_values.registration = h.registration;
     if (added.firstLine)
-        listNewNumber(numberBox, *h.number);
+        listStoredNumber(numberBox, *h.number);
     showLine(added.line);
     showDeliveryTotal();
     // The unit and the transport stay for the next line.

@@ -131,6 +131,8 @@ private slots:
     // The tab.
     void layoutShowsEveryControl();
     void addingLinesThroughTheTab();
+    void typedNumberIsListedInItsPlace_data();
+    void typedNumberIsListedInItsPlace();
     void returnOnThePriceAddsTheLine();
     void refusalIsShownAndTheLineStays();
     void choosingANumberShowsTheDelivery();
@@ -484,6 +486,33 @@ void TestDeliveries::addingLinesThroughTheTab()
     QCOMPARE(page.linesList->topLevelItemCount(), 2);
     QCOMPARE(rowTexts(page.linesList, 0), (QStringList{"5", "VIS", "U", "1.00", "100.00", "100.00"}));
     QCOMPARE(page.totalLabel->text(), QStringLiteral("1 600.00 "));
+}
+
+void TestDeliveries::typedNumberIsListedInItsPlace_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("inside the range") << "5" << QStringList{"4", "5", "6"};
+    QTest::newRow("below the range") << "2" << QStringList{"2", "4", "5", "6"};
+    QTest::newRow("beyond the range") << "9" << QStringList{"4", "5", "6", "9"};
+}
+
+void TestDeliveries::typedNumberIsListedInItsPlace()
+{
+    QFETCH(QString, number);
+    QFETCH(QStringList, listed);
+    Tab tab;
+    insertProducts();
+    exec(Db::bl, "insert into fbl (Numdoc,CodeProd) values (4,6),(6,6)");
+    tab.open();
+    DeliveryPage &page = tab.p();
+    typeInto(page.numberBox, number);
+    typeInto(page.clientEdit, QStringLiteral("DUPONT"));
+    addLine(page, QStringLiteral("OUTILS"), QStringLiteral("V-6"), QStringLiteral("VIS"), QStringLiteral("2"),
+        QStringLiteral("150"));
+    QCOMPARE(tab.db.dialogs.messages(), QStringList());
+    QCOMPARE(itemsOf(page.numberBox), listed);
+    QCOMPARE(page.numberBox->currentText(), number);
 }
 
 void TestDeliveries::returnOnThePriceAddsTheLine()

@@ -450,6 +450,10 @@ void TestRegularisations::createdProductTakesTheUnitLastTypedOrChosen_data()
                                                                    << "BOITE";
     QTest::newRow("typed, then a product chosen") << "typed then chosen"
                                                   << "BOITE";
+    QTest::newRow("typed on the reception tab") << "reception typed"
+                                                << "SAC";
+    QTest::newRow("picked from the reception's unit list") << "reception picked"
+                                                           << "PALETTE";
     QTest::newRow("none yet") << "none" << QString();
 }
 
@@ -463,6 +467,15 @@ void TestRegularisations::createdProductTakesTheUnitLastTypedOrChosen()
     // The delivery tab of the same window: the two share the window's current values.
     DeliveryPage delivery(tab.values);
     showActive(&delivery);
+    ReceptionPage reception(tab.values);
+    if (how.startsWith(QLatin1String("reception"))) {
+        showActive(&reception);
+        reception.unitBox->addItem(QStringLiteral("PALETTE"));
+        if (how.endsWith(QLatin1String("typed")))
+            typeInto(reception.unitBox, QStringLiteral("sac"));
+        else
+            chooseFromList(reception.unitBox, 0);
+    }
     if (how.startsWith(QLatin1String("typed"))) {
         typeInto(delivery.unitEdit, QStringLiteral("carton"));
         // Set by the program, not by the user: not a unit the user gave.
