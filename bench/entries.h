@@ -11,3 +11,4 @@ std::vector<Entry> tablesEntries(const BenchContext &context);
 std::vector<Entry> stockEntries(const BenchContext &context);
 std::vector<Entry> documentEntries(const BenchContext &context);
 std::vector<Entry> invoiceEntries(const BenchContext &context);
+std::vector<Entry> deliveryEntries(const BenchContext &context);

@@ -73,6 +73,16 @@ DocumentEntry::DocumentEntry(const DocumentFields &fields, CurrentValues &values
                 m_fields.showDocument();
         });
     }
+    // The unit last typed or picked on any tab is the one a product created without a unit field
+    // of its own gets (the BRS tab).
+    if (auto *edit = qobject_cast<QLineEdit *>(m_fields.unitEdit))
+        connect(edit, &QLineEdit::textEdited, this, [this](const QString &text) { m_values.unit = text; });
+    if (auto *box = qobject_cast<QComboBox *>(m_fields.unitEdit)) {
+        if (box->lineEdit())
+            connect(
+                box->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) { m_values.unit = text; });
+        connect(box, &QComboBox::textActivated, this, [this](const QString &text) { m_values.unit = text; });
+    }
     if (m_fields.dateEdit) {
         connect(m_fields.dateEdit, &QDateEdit::dateChanged, this,
             [this](const QDate &date) { m_values.dateText = date.toString(dateFormat); });
@@ -293,6 +303,19 @@ void DocumentEntry::findProductByDesignation()
     const Lookup<Product> product = ::findProductByDesignation(m_values.designation);
     if (product.isFound())
         showProduct(product.value(), false);
+}
+
+std::optional<qint64> DocumentEntry::productToDelete() const
+{
+    constexpr int codeColumn = 0;
+    constexpr int designationColumn = 1;
+    const QTreeWidgetItem *chosen = m_fields.linesList ? m_fields.linesList->currentItem() : nullptr;
+    if (chosen && chosen->text(designationColumn) == m_fields.designationEdit->text())
+        return chosen->text(codeColumn).toLongLong();
+    const Lookup<Product> product = ::findProductByDesignation(m_fields.designationEdit->text());
+    if (product.isFailed())
+        return std::nullopt;
+    return product.isFound() ? product->code : 0;
 }
 
 void DocumentEntry::chooseLine(QTreeWidgetItem *row)

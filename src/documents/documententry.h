@@ -121,6 +121,10 @@ public:
     // Return in "Désignation:": looks the typed designation up and shows its family,
     // reference and unit.
     void findProductByDesignation();
+    // The code of the product a "Supprimer" button acts on: the line chosen in the lines list
+    // while the designation shown is still its own, else the product named in "Désignation:"
+    // (0 when there is none); nothing when its lookup failed (already reported).
+    std::optional<qint64> productToDelete() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

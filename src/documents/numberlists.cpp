@@ -125,6 +125,17 @@ void listNewNumber(QComboBox *box, qint64 number)
         box->addItem(QString::number(number));
 }
 
+void listStoredNumber(QComboBox *box, qint64 number)
+{
+    const QString text = QString::number(number);
+    if (box->findText(text) >= 0)
+        return;
+    int index = 0;
+    while (index < box->count() && toInteger(box->itemText(index)) < number)
+        ++index;
+    box->insertItem(index, text);
+}
+
 void unlistNumber(QComboBox *box, qint64 number)
 {
     const int index = box->findText(QString::number(number));

@@ -30,6 +30,9 @@ std::optional<qint64> nextRegularisationNumber();
 
 // A number just written joins its box's list, unless the list already ends at it or beyond.
 void listNewNumber(QComboBox *box, qint64 number);
+// A number just written joins its box's list in its place, unless it is listed already: also a
+// number typed below the listed range, or into a list of stored numbers with gaps (BRS).
+void listStoredNumber(QComboBox *box, qint64 number);
 // A number whose document is gone leaves its box's list.
 void unlistNumber(QComboBox *box, qint64 number);
 

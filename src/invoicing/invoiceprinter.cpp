@@ -253,9 +253,9 @@ bool printInvoice(InvoiceKind kind, const QString &typedNumber)
     if (invoice.isFailed())
         return false;
     if (!invoice.isFound() || invoice->lines.isEmpty()) {
-        tellNothingToPrint();
+        showNothingToPrint();
         return false;
     }
-    return printDocument(documentName(kind, *number), QPageLayout::Portrait,
+    return printWithDialog(documentName(kind, *number), QPageLayout::Portrait,
         [&](QPrinter &printer) { return drawInvoice(printer, kind, *number, invoice.value()); });
 }

@@ -127,6 +127,18 @@ bool storeProduct(const Product &p)
     return written && transaction.commit();
 }
 
+bool fillEmptySalePrices(qint64 code, qint64 price)
+{
+    // A price counts by its integer value, as everywhere: NULL or text without digits is 0.
+    Transaction transaction(Db::prod);
+    return transaction.ok()
+        && runUpdate(
+            Db::prod, "update fprod set pvd=? where codeprod=? and coalesce(cast(pvd as integer),0)<=0", {price, code})
+        && runUpdate(
+            Db::prod, "update fprod set pvg=? where codeprod=? and coalesce(cast(pvg as integer),0)<=0", {price, code})
+        && transaction.commit();
+}
+
 bool deleteProduct(qint64 code)
 {
     return runUpdate(Db::prod, "Delete from fprod where codeprod=?", {code});

@@ -45,6 +45,10 @@ std::optional<qint64> insertProduct(const Product &product);
 bool storeProduct(const Product &product);
 bool deleteProduct(qint64 code);
 
+// A product delivered before it has sale prices takes `price` as its retail and its wholesale
+// price, each only while it is not above 0; false when storage refused.
+bool fillEmptySalePrices(qint64 code, qint64 price);
+
 // The product of that family, reference and designation, created when missing (`created` as
 // given, under the next free code); its code, or nothing when storage refused.
 std::optional<qint64> findOrCreateProduct(const Product &created);

@@ -129,20 +129,36 @@ DocumentLines::DocumentLines(PageCanvas &canvas, ColumnBand band)
 double DocumentLines::start(double bandTopCm)
 {
     drawBand(bandTopCm);
-    m_y = bandTopCm + m_band.heightCm + gapCm;
+    m_y = firstLineTop(bandTopCm);
     return m_y;
 }
 
 double DocumentLines::nextLine(double heightCm)
 {
-    if (m_y + heightCm > bottomCm) {
+    if (!fits(m_y, heightCm)) {
         m_canvas.newPage();
         m_canvas.drawBanner();
+        if (onNewPage)
+            onNewPage();
         start(continuationBandTopCm);
     }
     const double top = m_y;
     m_y += heightCm;
     return top;
+}
+
+int DocumentLines::pagesFor(double bandTopCm, const QList<double> &lineHeightsCm) const
+{
+    int pages = 1;
+    double y = firstLineTop(bandTopCm);
+    for (double height : lineHeightsCm) {
+        if (!fits(y, height)) {
+            ++pages;
+            y = firstLineTop(continuationBandTopCm);
+        }
+        y += height;
+    }
+    return pages;
 }
 
 void DocumentLines::drawBand(double topCm)

@@ -8,6 +8,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
+
 class QPrinter;
 
 // Sets the printer up for one of the program's documents: A4 in the given orientation, named
@@ -96,6 +98,9 @@ public:
     double continuationBandTopCm = 3.6;
     // Room between the band and the first line under it.
     double gapCm = 0.4;
+    // Run on each new page once its banner is drawn, before its band (a page number, a title
+    // saying the document goes on).
+    std::function<void()> onNewPage;
 
     // Draws the band at y and returns the top of the first line.
     double start(double bandTopCm);
@@ -103,9 +108,14 @@ public:
     double nextLine(double heightCm);
     // Where the next line would start.
     double position() const { return m_y; }
+    // How many pages lines of these heights take from a band at y, counted as nextLine places
+    // them, so every page can say how many there are before the first is drawn.
+    int pagesFor(double bandTopCm, const QList<double> &lineHeightsCm) const;
 
 private:
     void drawBand(double topCm);
+    double firstLineTop(double bandTopCm) const { return bandTopCm + m_band.heightCm + gapCm; }
+    bool fits(double topCm, double heightCm) const { return topCm + heightCm <= bottomCm; }
 
     PageCanvas &m_canvas;
     ColumnBand m_band;

@@ -44,13 +44,35 @@ QString shownPath(const QString &path)
 
 } // namespace
 
+void showNothingToPrint()
+{
+    dialogs().message(kPrintTitle, QStringLiteral("Il n'y a rien à imprimer ! "));
+}
+
+bool printWithDialog(
+    const QString &documentName, QPageLayout::Orientation orientation, const std::function<bool(QPrinter &)> &print)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    preparePrinter(printer, orientation, documentName);
+    if (!dialogs().choosePrinter(printer, kPrintTitle))
+        return false;
+    if (!print(printer)) {
+        const QString where
+            = printer.outputFileName().isEmpty() ? printer.printerName() : shownPath(printer.outputFileName());
+        dialogs().message(
+            QStringLiteral("Erreur"), QStringLiteral("L'impression sur %1 n'a pas pu se faire ! ").arg(where));
+        return false;
+    }
+    return true;
+}
+
 bool printReport(const ReportHeading &heading, const ListModel &list)
 {
     if (list.detailRowCount() == 0) {
-        tellNothingToPrint();
+        showNothingToPrint();
         return false;
     }
-    return printDocument(heading.title, listOrientation(list),
+    return printWithDialog(heading.title, listOrientation(list),
         [&heading, &list](QPrinter &printer) { return printList(printer, heading, list); });
 }
 
@@ -112,26 +134,4 @@ QString proposedExportName(const QString &title, const QDate &date)
     if (name.isEmpty())
         name = QStringLiteral("Export");
     return name + u' ' + date.toString(QStringLiteral("dd-MM-yyyy")) + kWorkbookSuffix;
-}
-
-void tellNothingToPrint()
-{
-    dialogs().message(kPrintTitle, QStringLiteral("Il n'y a rien à imprimer ! "));
-}
-
-bool printDocument(
-    const QString &documentName, QPageLayout::Orientation orientation, const std::function<bool(QPrinter &)> &draw)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    preparePrinter(printer, orientation, documentName);
-    if (!dialogs().choosePrinter(printer, kPrintTitle))
-        return false;
-    if (!draw(printer)) {
-        const QString where
-            = printer.outputFileName().isEmpty() ? printer.printerName() : shownPath(printer.outputFileName());
-        dialogs().message(
-            QStringLiteral("Erreur"), QStringLiteral("L'impression sur %1 n'a pas pu se faire ! ").arg(where));
-        return false;
-    }
-    return true;
 }

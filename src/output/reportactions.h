@@ -14,6 +14,13 @@ class QPrinter;
 // What the print and export buttons of every report page do; every box and dialog goes through
 // the dialogs interface.
 
+// The "Print-Doc" box saying there is nothing to print.
+void showNothingToPrint();
+// Asks for a printer (or a PDF file) set up for an A4 document of that name and orientation,
+// then prints with `print`; tells the user when the printer could not print. Returns true when
+// printed.
+bool printWithDialog(
+    const QString &documentName, QPageLayout::Orientation orientation, const std::function<bool(QPrinter &)> &print);
 // Nothing but totals shows the "Print-Doc" box; otherwise asks for a printer (or a PDF file) and
 // prints. Returns true when printed.
 bool printReport(const ReportHeading &heading, const ListModel &list);
@@ -30,10 +37,3 @@ void forgetLastExport();
 // The file name proposed for exporting this report on that day.
 QString proposedExportName(const QString &title, const QDate &date);
 
-// The "Print-Doc" box of a print button with nothing to print.
-void tellNothingToPrint();
-// Asks for a printer (or a PDF file), sets it up for an A4 document of that name and prints
-// what `draw` lays out on it; the user is told when the printer could not print. Returns true
-// when printed.
-bool printDocument(
-    const QString &documentName, QPageLayout::Orientation orientation, const std::function<bool(QPrinter &)> &draw);

@@ -1,12 +1,19 @@
 #include "stock/deliverypage.h"
-#include "documents/tablayout.h"
 
+#include "common/conversions.h"
+#include "common/dialogs.h"
 #include "common/forms.h"
 #include "common/returnkeys.h"
 #include "common/widgets.h"
+#include "documents/documententry.h"
 #include "documents/numberlists.h"
+#include "documents/tablayout.h"
+#include "output/reportactions.h"
+#include "stock/movementnotes.h"
+#include "stock/transportlookups.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,21 +25,76 @@ namespace {
 const QColor linesBackground(237, 243, 170);
 const QColor totalBackground(232, 228, 249);
 
+constexpr int linesWidth = 735;
+constexpr int transportWidth = 180;
+constexpr int transportStep = 190;
+constexpr int groupHeight = 52;
+constexpr int totalLeft = TabGrid::left + 575;
+constexpr int totalCaptionWidth = 70;
+constexpr int totalWidth = 90;
+constexpr int totalOffset = 22;
+
+const QString dateFormat = QStringLiteral("dd/MM/yyyy");
+
+namespace Line {
+enum : int { Code, Designation, Unit, Quantity, UnitPrice, Amount };
+}
+
+QStringList lineTexts(const DeliveryLine &line)
+{
+    return {QString::number(line.productCode), line.designation, line.unit, formatAmount(line.quantity),
+        formatAmount(line.unitPrice), formatAmount(line.amount)};
+}
+
+// A row of the lines list, aligned as its columns.
+QTreeWidgetItem *lineRow(const DeliveryLine &line)
+{
+    auto *row = new QTreeWidgetItem(lineTexts(line));
+    for (int column : {Line::Code, Line::Unit})
+        row->setTextAlignment(column, Qt::AlignCenter);
+    for (int column : {Line::Quantity, Line::UnitPrice, Line::Amount})
+        row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    return row;
+}
+
 } // namespace
 
 DeliveryPage::DeliveryPage(CurrentValues &values, QWidget *parent)
     : QWidget(parent)
     , m_values(values)
 {
+    buildForm();
+    nameWidgets({{titleLabel, "titleLabel"}, {numberBox, "numberBox"}, {dateEdit, "dateEdit"},
+        {clientEdit, "clientEdit"}, {familyEdit, "familyEdit"}, {referenceEdit, "referenceEdit"},
+        {designationEdit, "designationEdit"}, {selectionList, "selectionList"}, {unitEdit, "unitEdit"},
+        {quantityEdit, "quantityEdit"}, {unitPriceEdit, "unitPriceEdit"}, {amountEdit, "amountEdit"},
+        {printButton, "printButton"}, {cancelDeliveryButton, "cancelDeliveryButton"},
+        {deleteLineButton, "deleteLineButton"}, {newDeliveryButton, "newDeliveryButton"},
+        {validateButton, "validateButton"}, {linesList, "linesList"}, {truckEdit, "truckEdit"},
+        {driverEdit, "driverEdit"}, {registrationEdit, "registrationEdit"}, {totalLabel, "totalLabel"}});
+    connectEntry();
+    connect(printButton, &QPushButton::clicked, this, &DeliveryPage::printShownDelivery);
+    connect(cancelDeliveryButton, &QPushButton::clicked, this, &DeliveryPage::cancelShownDelivery);
+    connect(deleteLineButton, &QPushButton::clicked, this, &DeliveryPage::deleteLine);
+    connect(newDeliveryButton, &QPushButton::clicked, this, &DeliveryPage::newDeliveryNumber);
+    connect(validateButton, &QPushButton::clicked, this, &DeliveryPage::addLine);
+}
+
+void DeliveryPage::buildForm()
+{
     using namespace TabGrid;
     titleLabel = addTitle(this, QStringLiteral("BON DE LIVRAISON"), titleRect());
     numberBox = addNumberBox(this, QStringLiteral("N° BL:"), gridLabel(0), gridField(0, fieldLeft, 120));
+    // With a placeholder, filling the list does not pick its first number: the box stays empty
+    // until a number is chosen or made, so no line goes to an old delivery by mistake.
+    numberBox->setPlaceholderText(QStringLiteral("N°"));
     dateEdit = addDateField(this, QStringLiteral("Date:"), gridLabel(0, 270, 45), gridField(0, 315, 125));
     clientEdit = addUpperCaseField(this, QStringLiteral("Client:"), gridLabel(1), gridField(1));
     familyEdit = addUpperCaseField(this, QStringLiteral("Famille:"), gridLabel(2), gridField(2));
     referenceEdit = addUpperCaseField(this, QStringLiteral("Référence:"), gridLabel(3), gridField(3));
     designationEdit = addUpperCaseField(this, QStringLiteral("Désignation:"), gridLabel(4), gridField(4));
     selectionList = addSelectionList(this, false, {selectionLeft, rowTop, 370, 165});
+    selectionList->setAccessibleName(QStringLiteral("Sélection"));
 
     unitEdit = addUpperCaseField(
         this, QStringLiteral("UM:"), {left, entryLabelTop, 90, 20}, {left, entryTop, 90, rowHeight});
@@ -55,24 +117,26 @@ DeliveryPage::DeliveryPage(CurrentValues &values, QWidget *parent)
     validateButton = buttons[4];
 
     linesList = addMovementLinesList(this, linesBackground);
-    linesList->setGeometry(left, linesTop, 735, linesHeight);
+    linesList->setGeometry(left, linesTop, linesWidth, linesHeight);
+    linesList->setAccessibleName(QStringLiteral("Lignes du bon"));
+    for (int column : {Line::Code, Line::Unit})
+        setColumnAlignment(linesList, column, ColumnAlignment::Centre);
+    for (int column : {Line::Quantity, Line::UnitPrice, Line::Amount})
+        setColumnAlignment(linesList, column, ColumnAlignment::Right);
 
-    truckEdit = addGroupField(this, QStringLiteral("Camion"), {left, belowLinesTop, 180, 52});
-    driverEdit = addGroupField(this, QStringLiteral("Chauffeur"), {left + 190, belowLinesTop, 180, 52});
-    registrationEdit = addGroupField(this, QStringLiteral("Matricule"), {left + 380, belowLinesTop, 180, 52});
-    totalLabel = addValueLabel(this, QStringLiteral("TOTAL HT :"), {left + 575, belowLinesTop + 22, 70, rowHeight},
-        {left + 645, belowLinesTop + 22, 90, rowHeight}, totalBackground);
+    truckEdit = addGroupField(this, QStringLiteral("Camion"), {left, belowLinesTop, transportWidth, groupHeight});
+    driverEdit = addGroupField(
+        this, QStringLiteral("Chauffeur"), {left + transportStep, belowLinesTop, transportWidth, groupHeight});
+    registrationEdit = addGroupField(
+        this, QStringLiteral("Matricule"), {left + 2 * transportStep, belowLinesTop, transportWidth, groupHeight});
+    totalLabel = addValueLabel(this, QStringLiteral("TOTAL HT :"),
+        {totalLeft, belowLinesTop + totalOffset, totalCaptionWidth, rowHeight},
+        {totalLeft + totalCaptionWidth, belowLinesTop + totalOffset, totalWidth, rowHeight}, totalBackground);
     totalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
 
-    nameWidgets({{titleLabel, "titleLabel"}, {numberBox, "numberBox"}, {dateEdit, "dateEdit"},
-        {clientEdit, "clientEdit"}, {familyEdit, "familyEdit"}, {referenceEdit, "referenceEdit"},
-        {designationEdit, "designationEdit"}, {selectionList, "selectionList"}, {unitEdit, "unitEdit"},
-        {quantityEdit, "quantityEdit"}, {unitPriceEdit, "unitPriceEdit"}, {amountEdit, "amountEdit"},
-        {printButton, "printButton"}, {cancelDeliveryButton, "cancelDeliveryButton"},
-        {deleteLineButton, "deleteLineButton"}, {newDeliveryButton, "newDeliveryButton"},
-        {validateButton, "validateButton"}, {linesList, "linesList"}, {truckEdit, "truckEdit"},
-        {driverEdit, "driverEdit"}, {registrationEdit, "registrationEdit"}, {totalLabel, "totalLabel"}});
-
+void DeliveryPage::connectEntry()
+{
     DocumentFields fields;
     fields.numberBox = numberBox;
     fields.showDocument = [this] { showDelivery(); };
@@ -88,16 +152,133 @@ DeliveryPage::DeliveryPage(CurrentValues &values, QWidget *parent)
     fields.amountEdit = amountEdit;
     fields.selectionList = selectionList;
     fields.linesList = linesList;
-    fields.addLine = [this] { addDeliveryLine(); };
+    fields.addLine = [this] { addLine(); };
     entry = new DocumentEntry(fields, m_values, this);
 
-    connect(newDeliveryButton, &QPushButton::clicked, this, &DeliveryPage::newDeliveryNumber);
-    connect(validateButton, &QPushButton::clicked, this, &DeliveryPage::addDeliveryLine);
+    offerRecordedValues(truckEdit, Transport::Truck);
+    offerRecordedValues(driverEdit, Transport::Driver);
+    offerRecordedValues(registrationEdit, Transport::Registration);
 }
 
 void DeliveryPage::registerReturnKeys(ReturnKeys &keys)
 {
     entry->registerReturnKeys(keys);
+}
+
+DeliveryHeader DeliveryPage::header() const
+{
+    DeliveryHeader h;
+    h.number = parseDocumentNumber(numberBox->currentText());
+    h.date = dateEdit->date().toString(dateFormat);
+    h.clientName = clientEdit->text();
+    h.truck = truckEdit->text();
+    h.driver = driverEdit->text();
+    h.registration = registrationEdit->text();
+    return h;
+}
+
+DeliveryLineEntry DeliveryPage::lineEntry() const
+{
+    return {familyEdit->text(), referenceEdit->text(), designationEdit->text(), unitEdit->text(),
+        parseAmount(quantityEdit->text()), parseAmount(unitPriceEdit->text())};
+}
+
+void DeliveryPage::addLine()
+{
+    const DeliveryHeader h = header();
+    const AddedDeliveryLine added = addDeliveryLine(h, lineEntry());
+    if (!reportOutcome(added.outcome))
+        return;
+    m_values.documentNumber = QString::number(*h.number);
+    m_values.partnerName = h.clientName;
+    m_values.productCode = QString::number(added.line.productCode);
+    m_values.truck = h.truck;
+    m_values.driver = h.driver;
+    m_values.registration = h.registration;
+    if (added.firstLine)
+        listStoredNumber(numberBox, *h.number);
+    showLine(added.line);
+    showDeliveryTotal();
+    // The unit and the transport stay for the next line.
+    clearEntryLine();
+    focusField(designationEdit);
+}
+
+void DeliveryPage::showDeliveryTotal()
+{
+    const std::optional<qint64> number = parseDocumentNumber(numberBox->currentText());
+    const std::optional<qint64> total = number ? deliveryTotal(*number) : std::optional<qint64>(0);
+    if (total)
+        showTotal(*total);
+}
+
+void DeliveryPage::deleteLine()
+{
+    const std::optional<qint64> productCode = entry->productToDelete();
+    const std::optional<qint64> number = parseDocumentNumber(numberBox->currentText());
+    clearEntryLine();
+    unitEdit->clear();
+    if (!productCode || !number)
+        return;
+    if (!reportOutcome(deleteDeliveryLine(*number, *productCode)))
+        return;
+    // The number stays listed, even when the last line goes.
+    delete findListRow(linesList, Line::Code, QString::number(*productCode));
+    showDeliveryTotal();
+}
+
+void DeliveryPage::cancelShownDelivery()
+{
+    const std::optional<qint64> number = parseDocumentNumber(numberBox->currentText());
+    if (!number)
+        return;
+    const std::optional<bool> exists = deliveryExists(*number);
+    if (!exists || !*exists)
+        return;
+    if (!dialogs().askYesNo(
+            QStringLiteral("Confirmation"), QStringLiteral("Etes-vous sûr de vouloir annuler cette livraison ?")))
+        return;
+    // The tab keeps showing the cancelled lines until another delivery is chosen or made.
+    reportOutcome(cancelDelivery(*number));
+}
+
+void DeliveryPage::showDelivery()
+{
+    const QString chosen = numberBox->currentText();
+    const std::optional<qint64> number = parseDocumentNumber(chosen);
+    const Lookup<Delivery> delivery = number ? loadDelivery(*number) : Lookup<Delivery>::found({});
+    if (delivery.isFailed())
+        return;
+    clearDeliveryTab();
+    numberBox->setEditText(chosen);
+    m_values.documentNumber = chosen;
+    if (!delivery->lines.isEmpty()) {
+        const QDate date = QDate::fromString(delivery->date, dateFormat);
+        if (date.isValid())
+            dateEdit->setDate(date);
+        clientEdit->setText(delivery->clientName);
+        truckEdit->setText(delivery->truck);
+        driverEdit->setText(delivery->driver);
+        registrationEdit->setText(delivery->registration);
+    }
+    // One line per product: the rows go in at once, without looking for one to replace.
+    QList<QTreeWidgetItem *> rows;
+    for (const DeliveryLine &line : delivery->lines)
+        rows << lineRow(line);
+    linesList->addTopLevelItems(rows);
+    showTotal(delivery->total);
+}
+
+void DeliveryPage::clearDeliveryTab()
+{
+    linesList->clear();
+    selectionList->clear();
+    numberBox->setCurrentIndex(-1);
+    numberBox->setEditText(QString());
+    for (QLineEdit *field : {clientEdit, unitEdit, truckEdit, driverEdit, registrationEdit})
+        field->clear();
+    clearEntryLine();
+    totalLabel->clear();
 }
 
 void DeliveryPage::newDeliveryNumber()
@@ -111,17 +292,37 @@ void DeliveryPage::newDeliveryNumber()
     focusField(clientEdit);
 }
 
-void DeliveryPage::clearDeliveryTab()
+void DeliveryPage::printShownDelivery()
 {
-    linesList->clear();
-    selectionList->clear();
-    numberBox->setEditText(QString());
-    for (QLineEdit *field : {clientEdit, familyEdit, referenceEdit, designationEdit, unitEdit, quantityEdit,
-             unitPriceEdit, amountEdit, truckEdit, driverEdit, registrationEdit})
-        field->clear();
-    totalLabel->clear();
+    const std::optional<qint64> number = parseDocumentNumber(numberBox->currentText());
+    if (!number || linesList->topLevelItemCount() == 0) {
+        showNothingToPrint();
+        return;
+    }
+    printDeliveryNote(*number);
 }
 
-void DeliveryPage::showDelivery() { }
+// The sum of the line amounts followed by one blank, as the total has always been shown.
+void DeliveryPage::showTotal(qint64 total)
+{
+    totalLabel->setText(formatAmount(total) + u' ');
+}
 
-void DeliveryPage::addDeliveryLine() { }
+// Replaces the product's row, or adds one at the end.
+void DeliveryPage::showLine(const DeliveryLine &line)
+{
+    QTreeWidgetItem *row = findListRow(linesList, Line::Code, QString::number(line.productCode));
+    if (!row) {
+        linesList->addTopLevelItem(lineRow(line));
+        return;
+    }
+    const QStringList columns = lineTexts(line);
+    for (int column = Line::Unit; column <= Line::Amount; ++column)
+        row->setText(column, columns[column]);
+}
+
+void DeliveryPage::clearEntryLine()
+{
+    for (QLineEdit *field : {familyEdit, referenceEdit, designationEdit, quantityEdit, unitPriceEdit, amountEdit})
+        field->clear();
+}

@@ -9,6 +9,8 @@
 #include "documents/numberlists.h"
 #include "documents/tablayout.h"
 #include "masterdata/products.h"
+#include "output/reportactions.h"
+#include "stock/movementnotes.h"
 #include "stock/productstock.h"
 #include "stock/transportlookups.h"
 #include "storage/columns.h"
@@ -225,6 +227,7 @@ void ReceptionPage::connectEntry()
 
 void ReceptionPage::connectButtons()
 {
+    connect(printButton, &QPushButton::clicked, this, &ReceptionPage::printShownReception);
     connect(cancelReceptionButton, &QPushButton::clicked, this, &ReceptionPage::cancelShownReception);
     connect(deleteLineButton, &QPushButton::clicked, this, &ReceptionPage::deleteLine);
     connect(newReceptionButton, &QPushButton::clicked, this, &ReceptionPage::newReceptionNumber);
@@ -337,7 +340,7 @@ void ReceptionPage::showTotals()
 
 void ReceptionPage::deleteLine()
 {
-    const std::optional<qint64> productCode = productToDelete();
+    const std::optional<qint64> productCode = m_entry->productToDelete();
     if (!productCode)
         return;
     const ReceptionHeader h = header();
@@ -354,19 +357,6 @@ void ReceptionPage::deleteLine()
     delete findListRow(linesList, Line::Code, QString::number(*productCode));
     showStoredTotals(deleted.totals);
     showSupplierBalance();
-}
-
-std::optional<qint64> ReceptionPage::productToDelete()
-{
-    // The line chosen in the list, as long as the designation shown is still its own; else the
-    // product named in "Désignation:".
-    const QTreeWidgetItem *chosen = linesList->currentItem();
-    if (chosen && chosen->text(Line::Designation) == designationEdit->text())
-        return chosen->text(Line::Code).toLongLong();
-    const Lookup<Product> product = findProductByDesignation(designationEdit->text());
-    if (product.isFailed())
-        return std::nullopt;
-    return product.isFound() ? product->code : 0;
 }
 
 void ReceptionPage::cancelShownReception()
@@ -444,6 +434,16 @@ void ReceptionPage::newReceptionNumber()
     numberBox->setEditText(QString::number(*number));
     m_values.documentNumber = QString::number(*number);
     focusField(supplierEdit);
+}
+
+void ReceptionPage::printShownReception()
+{
+    const std::optional<qint64> number = parseDocumentNumber(numberBox->currentText());
+    if (!number || linesList->topLevelItemCount() == 0) {
+        showNothingToPrint();
+        return;
+    }
+    printReceptionNote(*number);
 }
 
 void ReceptionPage::showSupplierBalance()

@@ -39,6 +39,8 @@ public:
     void clearReceptionTab();
     void newReceptionNumber();
     void showSupplierBalance();
+    // "Imprimer": the reception note of the shown reception.
+    void printShownReception();
     // "Stock disponible" and " P. M. P." of a product (both emptied for an unknown one).
     void showProductFigures(qint64 productCode);
 
@@ -96,9 +98,6 @@ private:
     void showLine(const ReceptionLine &line);
     void clearProductFigures();
     void clearEntryLine();
-    // The code of the product "Supprimer la ligne sélectionnée" acts on; nothing when its
-    // lookup failed (already reported).
-    std::optional<qint64> productToDelete();
 
     CurrentValues &m_values;
     DocumentEntry *m_entry = nullptr;

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "documents/currentvalues.h"
-#include "documents/documententry.h"
+#include "stock/regularisations.h"
 
 #include <QWidget>
 
+class DocumentEntry;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -13,25 +14,33 @@ class QPushButton;
 class QTreeWidget;
 class ReturnKeys;
 
-// Tab 4 " REGULARISATION MANUELLE DU STOCK ": stock corrections by hand (BRS).
+// Tab 4 " REGULARISATION MANUELLE DU STOCK ": stock corrections by hand (BRS). The page lays
+// out its controls, reads them into the typed values of the regularisation rules
+// (regularisations.h), runs the rule and shows what it returns; the keyboard entry shared by the
+// document tabs (DocumentEntry) drives the type-ahead, the lists and the Return chain.
 class RegularisationPage : public QWidget {
 public:
     explicit RegularisationPage(CurrentValues &values, QWidget *parent = nullptr);
 
+    // Return on tab 4: the entry chain ending in adding the line in "Observations:".
     void registerReturnKeys(ReturnKeys &keys);
 
+    CurrentValues &values() { return m_values; }
+
+    // What the buttons, the number list and the Return key start.
+    void addLine();
+    void deleteLine();
+    void cancelShownRegularisation();
+    void showRegularisation();
+    void clearRegularisationTab();
     // "Nouveau BRS": an empty tab under the next BRS number, input in "Désignation:".
     void newRegularisationNumber();
-    void clearRegularisationTab();
-    // A number chosen from the "N° BRS:" list; loading the stored lines comes with the
-    // regularisation operations.
-    void showRegularisation();
-    // "Valider" or Return in "Observations:"; writing the line comes with the regularisation
-    // operations.
-    void addRegularisationLine();
+
+    RegularisationHeader header() const;
+    RegularisationLineEntry lineEntry() const;
 
     QLabel *titleLabel;
-    QComboBox *numberBox;
+    QComboBox *numberBox; // "N° BRS:"
     QDateEdit *dateEdit;
     QLineEdit *familyEdit;
     QLineEdit *referenceEdit;
@@ -48,5 +57,10 @@ public:
     DocumentEntry *entry;
 
 private:
+    void buildForm();
+    void connectEntry();
+    void showLine(const RegularisationLine &line);
+    void clearEntryLine();
+
     CurrentValues &m_values;
 };

@@ -54,6 +54,8 @@ private slots:
     void textsLandAtTheirCentimetres();
     void bannerAcrossTheTop();
     void linesGoOnWithTheBandOnANewPage();
+    void pagesAreCountedAsTheLinesArePlaced_data();
+    void pagesAreCountedAsTheLinesArePlaced();
     void unwritableFileDoesNotStart();
 };
 
@@ -215,6 +217,45 @@ void TestPageCanvas::linesGoOnWithTheBandOnANewPage()
     QVERIFY(qAbs(firstOnPageTwo[0].box.top() - pointsAt(printer, 0, 3.6 + 0.8 + 0.4).y()) < kTolerancePt);
     // The banner heads both pages.
     QVERIFY(hasColour(pdfPicture(pdf, 2, 36)));
+}
+
+void TestPageCanvas::pagesAreCountedAsTheLinesArePlaced_data()
+{
+    QTest::addColumn<QList<double>>("heights");
+    const auto lines = [](int count, double height = 0.5) { return QList<double>(count, height); };
+    QTest::newRow("no line") << QList<double>{};
+    QTest::newRow("a full first page") << lines(39);
+    QTest::newRow("one line more") << lines(40);
+    QTest::newRow("several pages") << lines(150);
+    QTest::newRow("a closing block that still fits") << lines(33) + QList<double>{3.0};
+    QTest::newRow("a closing block going on alone") << lines(34) + QList<double>{3.0};
+    QTest::newRow("lines of every height") << lines(20, 0.3) + lines(20, 0.9) + lines(20, 0.55);
+}
+
+// Every page can say how many there are before the first is drawn.
+void TestPageCanvas::pagesAreCountedAsTheLinesArePlaced()
+{
+    QFETCH(QList<double>, heights);
+    constexpr double bandTopCm = 6.5;
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printToPdf(printer, folder.filePath(QStringLiteral("count.pdf")), QPageLayout::Portrait);
+    PageCanvas canvas(printer);
+    DocumentLines lines(canvas, ColumnBand{});
+    QList<int> startedPages;
+    lines.onNewPage = [&] { startedPages << canvas.pageNumber(); };
+    const int counted = lines.pagesFor(bandTopCm, heights);
+    lines.start(bandTopCm);
+    for (double height : heights)
+        lines.nextLine(height);
+    QVERIFY(canvas.finish());
+
+    QCOMPARE(counted, canvas.pageNumber());
+    // Told once for each page after the first, once that page has begun.
+    QList<int> expected;
+    for (int page = 2; page <= counted; ++page)
+        expected << page;
+    QCOMPARE(startedPages, expected);
 }
 
 void TestPageCanvas::unwritableFileDoesNotStart()
