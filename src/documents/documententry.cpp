@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTreeWidget>
 
 namespace {
@@ -144,7 +145,7 @@ bool DocumentEntry::eventFilter(QObject *watched, QEvent *event)
 void DocumentEntry::offerMatches(QLineEdit *field)
 {
     const QString typed = field->text().toUpper();
-    if (typed.isEmpty() || !m_selectionList)
+    if (typed.isEmpty() || !m_selectionList || m_choosing)
         return;
     if (field == m_fields.partnerEdit) {
         offerRows(proposePartnerNames(m_fields.partner, typed),
@@ -207,40 +208,46 @@ void DocumentEntry::chooseSelection(QTreeWidgetItem *row)
 {
     if (!row)
         return;
-    // Copied first: setting a field refills the list and deletes the row.
+    // Copied first: the fields it fills would refill the list and delete the row. The list ends
+    // empty whatever they offer, so they offer nothing meanwhile; the field the input goes to
+    // next offers as usual.
     const QString code = m_fields.oneColumnSelection ? QString() : row->text(0);
     const QString text = row->text(m_fields.oneColumnSelection ? 0 : 1);
     const QString mode = m_values.lookupMode;
-    if (mode == LookupMode::supplier || mode == LookupMode::client) {
-        choosePartner(code, text);
-    } else if (mode == LookupMode::product) {
-        chooseProduct(code, text);
-    } else if (mode == LookupMode::family) {
-        m_values.family = text;
-        m_values.productCode.clear();
-        m_fields.familyEdit->setText(text);
-        m_selectionList->clear();
-        goTo(m_fields.referenceEdit);
-    } else if (mode == LookupMode::reference) {
-        m_values.reference = text;
-        m_values.productCode.clear();
-        m_fields.referenceEdit->setText(text);
-        m_selectionList->clear();
-        goTo(m_fields.designationEdit);
+    QWidget *next = nullptr;
+    {
+        const QScopedValueRollback choosing(m_choosing, true);
+        if (mode == LookupMode::supplier || mode == LookupMode::client) {
+            next = choosePartner(code, text);
+        } else if (mode == LookupMode::product) {
+            next = chooseProduct(code, text);
+        } else if (mode == LookupMode::family) {
+            m_values.family = text;
+            m_values.productCode.clear();
+            m_fields.familyEdit->setText(text);
+            next = m_fields.referenceEdit;
+        } else if (mode == LookupMode::reference) {
+            m_values.reference = text;
+            m_values.productCode.clear();
+            m_fields.referenceEdit->setText(text);
+            next = m_fields.designationEdit;
+        }
+        if (next)
+            m_selectionList->clear();
     }
+    goTo(next);
 }
 
-void DocumentEntry::choosePartner(const QString &code, const QString &name)
+QWidget *DocumentEntry::choosePartner(const QString &code, const QString &name)
 {
     if (!m_fields.partnerEdit)
-        return;
+        return nullptr;
     m_values.partnerName = name;
     m_values.partnerCode = code;
     m_fields.partnerEdit->setText(name);
-    m_selectionList->clear();
     if (m_fields.partner == PartnerKind::Client && m_fields.oneColumnSelection)
         showClientDetails(name);
-    goTo(m_fields.designationEdit);
+    return m_fields.designationEdit;
 }
 
 void DocumentEntry::showClientDetails(const QString &name)
@@ -264,7 +271,7 @@ void DocumentEntry::showClientDetails(const QString &name)
     setText(m_fields.nisEdit, m_values.partnerNis);
 }
 
-void DocumentEntry::chooseProduct(const QString &code, const QString &designation)
+QWidget *DocumentEntry::chooseProduct(const QString &code, const QString &designation)
 {
     m_values.designation = designation;
     if (!m_fields.oneColumnSelection)
@@ -279,8 +286,7 @@ void DocumentEntry::chooseProduct(const QString &code, const QString &designatio
             m_fields.unitPriceEdit->setText(insertDecimalPoint(m_values.unitPrice));
         }
     }
-    m_selectionList->clear();
-    goTo(m_fields.quantityEdit);
+    return m_fields.quantityEdit;
 }
 
 // Family, reference and unit of a product into the current values and the fields; a chosen

@@ -136,8 +136,9 @@ private:
     QStringList selectionRow(const QString &code, const QString &text) const;
     void showSelection(const QList<QStringList> &rows, const QString &mode);
     void showProduct(const Product &product, bool capitals);
-    void choosePartner(const QString &code, const QString &name);
-    void chooseProduct(const QString &code, const QString &designation);
+    // Each fills the fields and gives the field the input goes to next.
+    QWidget *choosePartner(const QString &code, const QString &name);
+    QWidget *chooseProduct(const QString &code, const QString &designation);
     void showClientDetails(const QString &name);
     void goTo(QWidget *field);
 
@@ -145,6 +146,8 @@ private:
     CurrentValues &m_values;
     // Guarded: a field may lose the focus while the window's widgets are being destroyed.
     QPointer<QTreeWidget> m_selectionList;
+    // True while a chosen row fills the fields.
+    bool m_choosing = false;
     // What the selection list was last filled with.
     QList<QStringList> m_shownSelection;
 };

@@ -25,6 +25,8 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include <memory>
+
 namespace {
 
 const QColor linesBackground(217, 252, 242);
@@ -395,8 +397,11 @@ void ReceptionPage::showReception()
         driverEdit->setText(reception->driver);
         registrationEdit->setText(reception->registration);
     }
+    QList<QTreeWidgetItem *> rows;
+    rows.reserve(reception->lines.size());
     for (const ReceptionLine &line : reception->lines)
-        showLine(line);
+        rows << lineRow(line);
+    linesList->addTopLevelItems(rows);
     const QString &mode = reception->paymentMode;
     if (mode == QLatin1String(codes::cash))
         cashOption->setChecked(true);
@@ -487,17 +492,23 @@ void ReceptionPage::showStoredTotals(const ReceptionTotals &totals)
 // Replaces the product's row, or adds one at the end.
 void ReceptionPage::showLine(const ReceptionLine &line)
 {
-    const QStringList columns{QString::number(line.productCode), line.designation, line.unit,
-        formatAmount(line.quantity), formatAmount(line.unitPrice), formatAmount(line.amount)};
-    QTreeWidgetItem *row = findListRow(linesList, Line::Code, columns[Line::Code]);
+    QTreeWidgetItem *row = findListRow(linesList, Line::Code, QString::number(line.productCode));
     if (!row) {
-        row = addListRow(linesList, columns);
-        for (int column : {Line::Code, Line::Unit})
-            row->setTextAlignment(column, Qt::AlignCenter);
-        for (int column : {Line::Quantity, Line::UnitPrice, Line::Amount})
-            row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        linesList->addTopLevelItem(lineRow(line));
         return;
     }
+    const std::unique_ptr<QTreeWidgetItem> shown(lineRow(line));
     for (int column = Line::Unit; column <= Line::Amount; ++column)
-        row->setText(column, columns[column]);
+        row->setText(column, shown->text(column));
+}
+
+QTreeWidgetItem *ReceptionPage::lineRow(const ReceptionLine &line)
+{
+    auto *row = new QTreeWidgetItem({QString::number(line.productCode), line.designation, line.unit,
+        formatAmount(line.quantity), formatAmount(line.unitPrice), formatAmount(line.amount)});
+    for (int column : {Line::Code, Line::Unit})
+        row->setTextAlignment(column, Qt::AlignCenter);
+    for (int column : {Line::Quantity, Line::UnitPrice, Line::Amount})
+        row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    return row;
 }

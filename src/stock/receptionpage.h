@@ -13,6 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 class ReturnKeys;
 
 // Tab 0 of the stock window: the reception form (bon de réception). The page lays out its
@@ -96,6 +97,7 @@ private:
     void showChosenProductFigures();
     void showStoredTotals(const ReceptionTotals &totals);
     void showLine(const ReceptionLine &line);
+    static QTreeWidgetItem *lineRow(const ReceptionLine &line);
     void clearProductFigures();
     void clearEntryLine();
 

@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+
+#include <cstring>
 
 #include <sqlite3.h>
 
@@ -64,17 +67,72 @@ QString expanded(sqlite3_stmt *statement)
     return result;
 }
 
+// Statements are prepared once per connection and kept: the program runs the same few hundred
+// statements again and again, and preparing costs more than running most of them. A statement
+// still in use by an open query is not lent twice: the second user gets one of its own.
+struct CachedStatement {
+    sqlite3_stmt *statement = nullptr;
+    bool inUse = false;
+};
+std::array<QHash<QByteArray, CachedStatement>, connectionSlots> statementCaches;
+
+// Before the connection closes; a statement an open query still holds is finalized when the
+// query lets it go.
+void finalizeCachedStatements(Db::Connection connection)
+{
+    for (const CachedStatement &cached : std::as_const(statementCaches.at(static_cast<size_t>(connection)))) {
+        if (!cached.inUse)
+            sqlite3_finalize(cached.statement);
+    }
+    statementCaches.at(static_cast<size_t>(connection)).clear();
+}
+
+// A cached statement goes back to its cache ready for the next use; another is finalized.
+void release(Db::Connection connection, sqlite3_stmt *statement)
+{
+    if (!statement)
+        return;
+    auto &cache = statementCaches.at(static_cast<size_t>(connection));
+    const auto cached = cache.find(QByteArray::fromRawData(sqlite3_sql(statement), int(strlen(sqlite3_sql(statement)))));
+    if (cached != cache.end() && cached->statement == statement) {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        cached->inUse = false;
+        return;
+    }
+    sqlite3_finalize(statement);
+}
+
+sqlite3_stmt *preparedStatement(Db::Connection connection, const char *sql)
+{
+    sqlite3 *db = handle(connection);
+    auto &cache = statementCaches.at(static_cast<size_t>(connection));
+    const QByteArray key = QByteArray::fromRawData(sql, int(strlen(sql)));
+    const auto cached = cache.find(key);
+    if (cached != cache.end() && !cached->inUse) {
+        cached->inUse = true;
+        return cached->statement;
+    }
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    if (cached == cache.end())
+        cache.insert(QByteArray(sql), {statement, true});
+    return statement;
+}
+
 // Prepares and binds; reports and returns nullptr when the engine refuses.
 sqlite3_stmt *prepare(Db::Connection connection, const char *sql, SqlValues values)
 {
     sqlite3 *db = handle(connection);
-    sqlite3_stmt *statement = nullptr;
     if (isRefusing(connection))
         return nullptr;
-    if (!db || sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+    sqlite3_stmt *statement = db ? preparedStatement(connection, sql) : nullptr;
+    if (!statement) {
         if (db)
             report(connection, expandByHand(sql, values));
-        sqlite3_finalize(statement);
         return nullptr;
     }
     int index = 1;
@@ -207,6 +265,8 @@ QString openDatabases(const QString &dataFolder, int busyTimeoutMs)
 
 void closeDatabases()
 {
+    for (const DatabaseFile &file : databaseFiles())
+        finalizeCachedStatements(file.connection);
     for (sqlite3 *&db : connections) {
         sqlite3_close_v2(db);
         db = nullptr;
@@ -235,7 +295,7 @@ Query::Query(Query &&other) noexcept
 Query &Query::operator=(Query &&other) noexcept
 {
     if (this != &other) {
-        sqlite3_finalize(m_statement);
+        release(m_connection, m_statement);
         m_connection = other.m_connection;
         m_statement = std::exchange(other.m_statement, nullptr);
         m_ok = other.m_ok;
@@ -246,7 +306,7 @@ Query &Query::operator=(Query &&other) noexcept
 
 Query::~Query()
 {
-    sqlite3_finalize(m_statement);
+    release(m_connection, m_statement);
 }
 
 bool Query::next()
@@ -297,7 +357,7 @@ bool runUpdate(Db::Connection connection, const char *sql, SqlValues values)
     const bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
     if (!ok)
         report(connection, expanded(statement));
-    sqlite3_finalize(statement);
+    release(connection, statement);
     return ok;
 }
 
