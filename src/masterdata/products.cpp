@@ -62,6 +62,17 @@ Lookup<Product> findProductByNames(const QString &family, const QString &referen
     return findOne("SELECT * FROM fprod where fam=? and ref=? and prod=?", {family, reference, designation});
 }
 
+std::optional<QList<Product>> productsByDesignation()
+{
+    Query rows = runQuery(Db::prod, "select * from fprod order by Prod, rowid");
+    QList<Product> products;
+    while (rows.next())
+        products.append(productOf(rows));
+    if (!rows.ok())
+        return std::nullopt;
+    return products;
+}
+
 std::optional<bool> isDesignationTaken(const QString &designation, qint64 code)
 {
     return readHasRow(Db::prod, "SELECT Codeprod FROM fprod where prod=? and codeprod<>?", {designation, code});

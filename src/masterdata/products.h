@@ -2,6 +2,7 @@
 
 #include "storage/database.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -26,6 +27,9 @@ Lookup<Product> findProductByCode(qint64 code);
 // The first product stored under that designation, as typed (no change of case).
 Lookup<Product> findProductByDesignation(const QString &designation);
 Lookup<Product> findProductByNames(const QString &family, const QString &reference, const QString &designation);
+// Every product in designation order, those of one designation as stored; nothing when the read
+// failed (already reported).
+std::optional<QList<Product>> productsByDesignation();
 // True when another code than `code` carries the designation.
 std::optional<bool> isDesignationTaken(const QString &designation, qint64 code);
 

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "masterdata/products.h"
+
 #include <QString>
+
+#include <optional>
+#include <vector>
 
 // The stock of a product is never stored: it is its initial quantity plus what receptions and
 // regularisation entries brought in, minus what valid sales invoices and regularisation exits
@@ -14,6 +19,7 @@ struct StockQuantities {
     qint64 exits = 0; // Σ Qs of fbrS
 
     qint64 finalStock() const { return initial + received + entries - invoiced - exits; }
+    bool operator==(const StockQuantities &) const = default;
 };
 
 // Over all rows, whatever their date.
@@ -25,5 +31,21 @@ qint64 productStock(const QString &productCode);
 // The stock before a date: the old stock of the stock card.
 qint64 productStockBefore(const QString &productCode, qint32 dayKey);
 
-// Value of a stock at a price: stock × price / 100, truncated towards zero.
-qint64 stockValue(qint64 stock, qint64 price);
+// A product with its stock, as the stock journals and the year closing read every product.
+struct ProductStock {
+    Product product;
+    StockQuantities quantities; // `initial` is the product's own Qi
+};
+
+// Every product of the table in designation order with the figures stockQuantities() gives it,
+// read with one grouped statement per file instead of a few per product. Nothing when a read
+// failed (already reported), so a writer never takes a failure for an empty stock.
+std::optional<std::vector<ProductStock>> allProductStocks();
+
+// The product code in the first column of a row grouped by code; nothing for a value no product
+// code matches (empty, a text, a fraction), as `codeprod=?` would not match it either.
+std::optional<qint64> groupedProductCode(const Query &row);
+
+// Value of a stock at a price: stock × price / 100, truncated towards zero; nothing when it goes
+// beyond 64 bits.
+std::optional<qint64> stockValue(qint64 stock, qint64 price);

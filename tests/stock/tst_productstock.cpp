@@ -1,4 +1,5 @@
 #include "common/conversions.h"
+#include "generatedshop.h"
 #include "stock/productstock.h"
 #include "testsupport.h"
 
@@ -56,6 +57,10 @@ private slots:
     void cancellingAnInvoiceGivesItsGoodsBack();
     void stockBeforeADate();
     void unknownProductHasNoStock();
+    void allProductsInDesignationOrder();
+    void codesNoProductCarries();
+    void allProductsAgreeOnAGeneratedShop();
+    void failedReadGivesNoStocks();
     void stockValueTruncates_data();
     void stockValueTruncates();
 };
@@ -114,6 +119,14 @@ void TestProductStock::stockOfAProduct()
     QCOMPARE(q.invoiced, validInvoiced);
     QCOMPARE(q.entries, entered);
     QCOMPARE(q.exits, exited);
+
+    // The grouped reading of every product gives the same figures.
+    const std::optional<std::vector<ProductStock>> all = allProductStocks();
+    QVERIFY(all);
+    QCOMPARE(all->size(), size_t(1));
+    QCOMPARE(all->front().product.code, 7);
+    QCOMPARE(all->front().quantities, q);
+    QCOMPARE(all->front().quantities.finalStock(), expected);
     QVERIFY(db.dialogs.shown.isEmpty());
 }
 
@@ -158,22 +171,103 @@ void TestProductStock::unknownProductHasNoStock()
     QVERIFY(db.dialogs.shown.isEmpty());
 }
 
+void TestProductStock::allProductsInDesignationOrder()
+{
+    TestDatabase db;
+    exec(Db::prod, "insert into fprod (Codeprod,fam,Prod,Qi,Pa,Pvd) values (3,'B','VIS',100,10,20)");
+    exec(Db::prod, "insert into fprod (Codeprod,fam,Prod,Qi,Pa,Pvd) values (1,'A','ÉCROU',200,30,40)");
+    exec(Db::prod, "insert into fprod (Codeprod,fam,Prod,Qi) values (2,'A','CLOU',0)");
+    // One designation twice: as stored.
+    exec(Db::prod, "insert into fprod (Codeprod,fam,Prod,Qi) values (5,'A','VIS',0)");
+    reception(day, 700, QStringLiteral("5"));
+
+    const std::optional<std::vector<ProductStock>> all = allProductStocks();
+    QVERIFY(all);
+    QList<qint64> codes;
+    for (const ProductStock &stock : *all)
+        codes << stock.product.code;
+    QCOMPARE(codes, (QList<qint64>{2, 3, 5, 1}));
+    QCOMPARE((*all)[3].product.designation, QStringLiteral("ÉCROU"));
+    QCOMPARE((*all)[3].product.purchasePrice, 30);
+    QCOMPARE((*all)[3].product.retailPrice, 40);
+    QCOMPARE((*all)[1].quantities.finalStock(), 100);
+    QCOMPARE((*all)[2].quantities.finalStock(), 700);
+}
+
+void TestProductStock::codesNoProductCarries()
+{
+    TestDatabase db;
+    insertProduct();
+    exec(Db::prod, "insert into fprod (Codeprod,Prod,Qi) values (0,'ZERO',0)");
+    reception(day, 500);
+    // Lines whose product code is empty, a word or a fraction belong to no product.
+    for (const char *code : {"", "VIS", "7.5"})
+        reception(day, 900, QString::fromLatin1(code));
+    exec(Db::br, "insert into fbr (Numdoc,CodeProd,Qte) values (2,NULL,900)");
+
+    const std::optional<std::vector<ProductStock>> all = allProductStocks();
+    QVERIFY(all);
+    QCOMPARE(all->size(), size_t(2));
+    for (const ProductStock &stock : *all)
+        QCOMPARE(stock.quantities, stockQuantities(QString::number(stock.product.code)));
+    QCOMPARE(productStock(QStringLiteral("7")), 1500);
+    QCOMPARE(productStock(QStringLiteral("0")), 0);
+}
+
+void TestProductStock::allProductsAgreeOnAGeneratedShop()
+{
+    GeneratedShop shop;
+    const std::optional<std::vector<ProductStock>> all = allProductStocks();
+    QVERIFY(all);
+    QCOMPARE(qint64(all->size()), queryInteger(Db::prod, "select count(*) from fprod"));
+    int moved = 0;
+    for (const ProductStock &stock : *all) {
+        const QString code = QString::number(stock.product.code);
+        QCOMPARE(stock.quantities, stockQuantities(code));
+        QCOMPARE(stock.quantities.finalStock(), productStock(code));
+        if (stock.quantities.received || stock.quantities.invoiced || stock.quantities.entries)
+            ++moved;
+    }
+    // The shop really moves goods, and has cancelled invoices that must not count.
+    QVERIFY(moved > int(all->size()) / 2);
+    QVERIFY(queryInteger(Db::facv, "select count(*) from facv where statut='0' and codeprod<>9999") > 0);
+    QVERIFY(shop.dialogs.shown.isEmpty());
+}
+
+void TestProductStock::failedReadGivesNoStocks()
+{
+    TestDatabase db;
+    insertProduct();
+    exec(Db::brs, "drop table fbrS");
+
+    QVERIFY(!allProductStocks());
+    QCOMPARE(db.dialogs.shown.size(), 1);
+    QCOMPARE(db.dialogs.shown[0].title, QStringLiteral("Erreur"));
+}
+
 void TestProductStock::stockValueTruncates_data()
 {
     QTest::addColumn<qint64>("stock");
     QTest::addColumn<qint64>("price");
+    QTest::addColumn<bool>("fits");
     QTest::addColumn<qint64>("value");
-    QTest::newRow("whole") << 1100LL << 250LL << 2750LL;
-    QTest::newRow("cut") << 150LL << 333LL << 499LL;
-    QTest::newRow("negative towards zero") << -150LL << 333LL << -499LL;
+    QTest::newRow("whole") << 1100LL << 250LL << true << 2750LL;
+    QTest::newRow("cut") << 150LL << 333LL << true << 499LL;
+    QTest::newRow("negative towards zero") << -150LL << 333LL << true << -499LL;
+    QTest::newRow("beyond 64 bits") << 99'999'999'999LL << 999'999'999'999LL << false << 0LL;
+    QTest::newRow("negative beyond 64 bits") << -99'999'999'999LL << 999'999'999'999LL << false << 0LL;
 }
 
 void TestProductStock::stockValueTruncates()
 {
     QFETCH(qint64, stock);
     QFETCH(qint64, price);
+    QFETCH(bool, fits);
     QFETCH(qint64, value);
-    QCOMPARE(stockValue(stock, price), value);
+    const std::optional<qint64> computed = stockValue(stock, price);
+    QCOMPARE(computed.has_value(), fits);
+    if (fits)
+        QCOMPARE(*computed, value);
 }
 
 QTEST_MAIN(TestProductStock)
