@@ -1,0 +1,350 @@
+#include "stock/stockreports.h"
+
+#include "common/conversions.h"
+#include "masterdata/partners.h"
+#include "storage/columns.h"
+#include "storage/database.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+const QColor totalBackground(251, 250, 183);
+const QColor totalFigures(145, 238, 223);
+const QColor finalStockBackground(251, 250, 183);
+const QColor cardFirstRows(254, 248, 185);
+const QColor cardSecondRows(220, 236, 249);
+const QColor cardTotalCaption(97, 97, 97);
+const QColor cardTotalFigures(130, 188, 239);
+
+const QString totalCaption = QStringLiteral("T O T A L");
+const QString tooLarge = QStringLiteral("Montant trop grand pour être calculé !");
+
+namespace AtCost {
+enum : int { Code, Designation, Initial, Received, Entries, Exits, Invoiced, FinalStock, Price, Value, Count };
+}
+namespace AtSalePrice {
+enum : int { Code, Designation, Stock, Price, Value, Count };
+}
+namespace Card {
+enum : int { Date, Kind, Number, Text, In, Out, Stock, Count };
+}
+
+ModelColumn textColumn(const char16_t *title, int width, ColumnAlignment alignment = ColumnAlignment::Left)
+{
+    return {QString::fromUtf16(title), width, alignment, ColumnKind::Text};
+}
+
+ModelColumn amountColumn(const char16_t *title, int width)
+{
+    return {QString::fromUtf16(title), width, ColumnAlignment::Right, ColumnKind::Amount};
+}
+
+// Cells of a row of `count` columns, all empty.
+QList<ListCell> emptyCells(int count)
+{
+    return QList<ListCell>(count, ListCell(QString()));
+}
+
+// The total row: its caption and figure, its colours from column `firstFigure` on.
+ListRow totalRow(int columnCount, int captionColumn, qint64 total, int firstFigure)
+{
+    ListRow row{emptyCells(columnCount), totalBackground, {}, true};
+    row.cells[captionColumn] = totalCaption;
+    row.cells[columnCount - 1] = total;
+    row.cellBackgrounds = QList<QColor>(columnCount);
+    for (int column = firstFigure; column < columnCount; ++column)
+        row.cellBackgrounds[column] = totalFigures;
+    return row;
+}
+
+bool addTo(qint64 &sum, qint64 value)
+{
+    return !__builtin_add_overflow(sum, value, &sum);
+}
+
+StockReport refusedReport()
+{
+    return {Outcome::refused(tooLarge), {}};
+}
+
+} // namespace
+
+std::optional<std::vector<ProductStock>> buildStockRecords(const QString &family, const StockProgress &progress)
+{
+    std::optional<std::vector<ProductStock>> stocks = allProductStocks();
+    if (!stocks)
+        return std::nullopt;
+    const int total = int(stocks->size());
+    std::vector<ProductStock> records;
+    for (int done = 1; done <= total; ++done) {
+        ProductStock &stock = (*stocks)[size_t(done - 1)];
+        if (family.isEmpty() || stock.product.family == family)
+            records.push_back(std::move(stock));
+        if (progress)
+            progress(done, total);
+    }
+    return records;
+}
+
+QList<ModelColumn> stockJournalColumns(StockValuation valuation)
+{
+    if (valuation == StockValuation::AtSalePrice) {
+        return {textColumn(u"Référence", 140, ColumnAlignment::Centre), textColumn(u" Désignation du produit", 300),
+            amountColumn(u" Qté en stock", 80), amountColumn(u" Prix de vente", 80), amountColumn(u" Valeur", 100)};
+    }
+    QList<ModelColumn> columns{textColumn(u"Code", 60, ColumnAlignment::Centre),
+        textColumn(u" Désignation du produit", 200), amountColumn(u" Qté initiale", 70),
+        amountColumn(u" Réception", 70), amountColumn(u" BRS entrée", 70), amountColumn(u" BRS sortie", 70),
+        amountColumn(u" Livraison", 70), amountColumn(u" Stock final", 70), amountColumn(u" P. M. P.", 70),
+        amountColumn(u" Valeur", 100)};
+    columns[AtCost::FinalStock].background = finalStockBackground;
+    return columns;
+}
+
+StockReport stockJournalRows(StockValuation valuation, const std::vector<ProductStock> &records, bool showZeroStock)
+{
+    const bool atCost = valuation == StockValuation::AtCost;
+    StockReport report;
+    qint64 total = 0;
+    for (const ProductStock &record : records) {
+        const Product &product = record.product;
+        const StockQuantities &q = record.quantities;
+        const qint64 stock = q.finalStock();
+        if (stock <= 0 && !showZeroStock)
+            continue;
+        // Each product is valued at its own price, read with its own row, never by designation.
+        const qint64 price = atCost ? product.purchasePrice : product.retailPrice;
+        const std::optional<qint64> value = stockValue(stock, price);
+        if (!value || !addTo(total, *value))
+            return refusedReport();
+        if (atCost) {
+            report.rows.push_back({{product.code, product.designation, q.initial, q.received, q.entries, q.exits,
+                q.invoiced, stock, price, *value}});
+        } else {
+            report.rows.push_back({{product.code, product.designation, stock, price, *value}});
+        }
+    }
+    report.rows.push_back(atCost ? totalRow(AtCost::Count, AtCost::Price, total, AtCost::Price)
+                                 : totalRow(AtSalePrice::Count, AtSalePrice::Price, total, AtSalePrice::Price));
+    return report;
+}
+
+StockReport buildStockJournal(
+    StockValuation valuation, const StockJournalRequest &request, const StockProgress &progress)
+{
+    const std::optional<std::vector<ProductStock>> records = buildStockRecords(request.family, progress);
+    if (!records)
+        return {Outcome::failed(), {}};
+    return stockJournalRows(valuation, *records, request.showZeroStock);
+}
+
+QList<ModelColumn> stockCardColumns()
+{
+    return {textColumn(u"Date", 100, ColumnAlignment::Centre), textColumn(u" Doc.", 60, ColumnAlignment::Centre),
+        textColumn(u" N° doc.", 60, ColumnAlignment::Centre),
+        textColumn(u" Mouvement du stock", 300, ColumnAlignment::Centre), amountColumn(u" Qté entrée", 80),
+        amountColumn(u" Qté sortie", 80), amountColumn(u" Stock", 80)};
+}
+
+namespace {
+
+// Partner names by code, each read once however many lines name it.
+class PartnerNames {
+public:
+    PartnerNames(PartnerKind kind, QString absent)
+        : m_kind(kind)
+        , m_absent(std::move(absent))
+    { }
+
+    // Nothing when the read failed.
+    std::optional<QString> nameOf(qint64 code)
+    {
+        const auto known = m_names.constFind(code);
+        if (known != m_names.constEnd())
+            return *known;
+        const Lookup<Partner> partner = findPartnerByCode(m_kind, code);
+        if (partner.isFailed())
+            return std::nullopt;
+        const QString name = partner.isFound() ? partner->name : m_absent;
+        m_names.insert(code, name);
+        return name;
+    }
+
+private:
+    PartnerKind m_kind;
+    QString m_absent;
+    QHash<qint64, QString> m_names;
+};
+
+// Appends the movements one file gives; false when a read failed.
+template <typename Describe>
+bool collectMovements(Query rows, int dateColumn, std::vector<StockMovement> &movements, Describe describe)
+{
+    while (rows.next()) {
+        StockMovement movement;
+        movement.date = rows.text(dateColumn);
+        movement.dayKey = qint32(rows.integer(dateColumn + 1));
+        if (!describe(rows, movement))
+            return false;
+        movements.push_back(std::move(movement));
+    }
+    return rows.ok();
+}
+
+ListRow cardRow(const QString &date, const QString &kind, const ListCell &number, const QString &text,
+    const ListCell &in, const ListCell &out, qint64 stock)
+{
+    return {{date, kind, number, text, in, out, stock}};
+}
+
+} // namespace
+
+std::optional<std::vector<StockMovement>> stockMovements(qint64 productCode, qint32 fromDayKey, qint32 toDayKey)
+{
+    const qint64 from = fromDayKey;
+    const qint64 to = toDayKey;
+    std::vector<StockMovement> movements;
+    PartnerNames suppliers(PartnerKind::Supplier, QStringLiteral("x"));
+    PartnerNames clients(PartnerKind::Client, QStringLiteral("inconnu"));
+
+    const bool read
+        = collectMovements(
+              runQuery(Db::br, "SELECT * FROM fbr where codeprod=? and datenum>=? and datenum<=? order by rowid",
+                  {productCode, from, to}),
+              fbr::DateDoc, movements,
+              [&](const Query &row, StockMovement &m) {
+                  const std::optional<QString> supplier = suppliers.nameOf(row.integer(fbr::CodeFour));
+                  m.kind = QStringLiteral("BR");
+                  m.number = row.integer(fbr::Numdoc);
+                  m.text = QStringLiteral("Réception  ( ") + supplier.value_or(QString()) + QStringLiteral(" )");
+                  m.in = row.integer(fbr::Qte);
+                  return supplier.has_value();
+              })
+        // Only valid invoices take goods out: a cancelled one is no movement.
+        && collectMovements(
+            runQuery(Db::facv,
+                "SELECT * FROM facv where codeprod=? and datenum>=? and datenum<=? and statut='1' order by rowid",
+                {productCode, from, to}),
+            facv::DateDoc, movements,
+            [&](const Query &row, StockMovement &m) {
+                const std::optional<QString> client = clients.nameOf(row.integer(facv::Codeclient));
+                m.kind = QStringLiteral("FAC");
+                m.number = row.integer(facv::Numdoc);
+                m.text = QStringLiteral("Vente (Facture)  ( ") + client.value_or(QString()) + QStringLiteral(" )");
+                m.out = row.integer(facv::Qte);
+                return client.has_value();
+            })
+        && collectMovements(
+            runQuery(Db::brs, "SELECT * FROM fbrs where codeprod=? and datenum>=? and datenum<=? order by rowid",
+                {productCode, from, to}),
+            fbrs::DateDoc, movements, [](const Query &row, StockMovement &m) {
+                m.kind = QStringLiteral("BRS");
+                m.number = row.integer(fbrs::Numdoc);
+                m.text = QStringLiteral("Régul. stock BRS");
+                m.in = row.integer(fbrs::Qe);
+                m.out = row.integer(fbrs::Qs);
+                return true;
+            });
+    if (!read)
+        return std::nullopt;
+    std::stable_sort(movements.begin(), movements.end(),
+        [](const StockMovement &a, const StockMovement &b) { return a.dayKey < b.dayKey; });
+    return movements;
+}
+
+StockCard buildStockCard(const StockCardRequest &request)
+{
+    StockCard card;
+    if (!isValidDate(request.fromDate)) {
+        card.outcome = Outcome::refused(QStringLiteral("Date début incorrecte !"));
+        return card;
+    }
+    if (!isValidDate(request.toDate)) {
+        card.outcome = Outcome::refused(QStringLiteral("Date fin incorrecte !"));
+        return card;
+    }
+    const qint32 from = dateToDateNum(request.fromDate);
+    const qint32 to = dateToDateNum(request.toDate);
+    if (to < from) {
+        card.outcome = Outcome::refused(QStringLiteral("Dates incorrectes !"));
+        return card;
+    }
+    const Lookup<Product> product = findProductByDesignation(request.designation);
+    if (product.isFailed()) {
+        card.outcome = Outcome::failed();
+        return card;
+    }
+    if (product.isMissing()) {
+        card.outcome = Outcome::refused(QStringLiteral("Ce produit n'existe pas dans la table !"));
+        return card;
+    }
+    card.product = product.value();
+
+    const QString code = QString::number(card.product.code);
+    const qint64 oldStock = productStockBefore(code, from);
+    const std::optional<std::vector<StockMovement>> movements = stockMovements(card.product.code, from, to);
+    if (!movements) {
+        card.outcome = Outcome::failed();
+        return card;
+    }
+
+    card.rows.push_back(
+        cardRow({}, {}, QString(), QStringLiteral(" ANCIEN STOCK ..."), QString(), QString(), oldStock));
+    qint64 stock = oldStock;
+    qint64 totalIn = 0;
+    qint64 totalOut = 0;
+    for (const StockMovement &m : *movements) {
+        if (!addTo(totalIn, m.in) || !addTo(totalOut, m.out) || !addTo(stock, m.in)
+            || __builtin_sub_overflow(stock, m.out, &stock)) {
+            card.rows.clear();
+            card.outcome = Outcome::refused(tooLarge);
+            return card;
+        }
+        card.rows.push_back(cardRow(m.date, m.kind, m.number, m.text, m.in, m.out, stock));
+    }
+    for (size_t i = 0; i < card.rows.size(); ++i)
+        card.rows[i].background = i % 2 == 0 ? cardFirstRows : cardSecondRows;
+
+    ListRow totals = cardRow({}, {}, QString(), QStringLiteral("TOTAUX..."), totalIn, totalOut, stock);
+    totals.total = true;
+    totals.background = cardTotalFigures;
+    totals.cellBackgrounds = QList<QColor>(Card::Count);
+    for (int column = Card::Date; column < Card::Text; ++column)
+        totals.cellBackgrounds[column] = cardTotalCaption;
+    card.rows.push_back(std::move(totals));
+    return card;
+}
+
+std::optional<QStringList> stockCardDesignations()
+{
+    // Which products moved, one grouped read per file, instead of four lookups per product.
+    static const std::pair<Db::Connection, const char *> movementCodes[] = {
+        {Db::br, "select distinct codeprod from fbr"},
+        {Db::bl, "select distinct codeprod from fbl"},
+        {Db::facv, "select distinct codeprod from facv"},
+        {Db::brs, "select distinct codeprod from fbrS"},
+    };
+    QSet<qint64> moved;
+    for (const auto &[connection, statement] : movementCodes) {
+        Query codes = runQuery(connection, statement);
+        while (codes.next()) {
+            if (const std::optional<qint64> code = groupedProductCode(codes))
+                moved.insert(*code);
+        }
+        if (!codes.ok())
+            return std::nullopt;
+    }
+    const std::optional<QList<Product>> products = productsByDesignation();
+    if (!products)
+        return std::nullopt;
+    QStringList designations;
+    for (const Product &product : *products) {
+        if (moved.contains(product.code))
+            designations << product.designation;
+    }
+    return designations;
+}
