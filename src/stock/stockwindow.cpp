@@ -68,6 +68,7 @@ void StockWindow::fillLists()
     fillDeliveryNumbers(deliveryPage->numberBox);
     fillRegularisationNumbers(regularisationPage->numberBox);
     fillFamilyFilter(journalAtCostPage->familyBox);
+    stockCardPage->fillStockCardDesignations();
 }
 
 void StockWindow::openOn(int screen)
