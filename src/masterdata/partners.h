@@ -2,6 +2,8 @@
 
 #include "storage/database.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -29,6 +31,9 @@ Db::Connection partnerConnection(PartnerKind kind);
 // The first partner stored under that name, as typed.
 Lookup<Partner> findPartnerByName(PartnerKind kind, const QString &name);
 Lookup<Partner> findPartnerByCode(PartnerKind kind, qint64 code);
+// The names of the partners of these codes, read with one statement however many codes; a code
+// of no partner is left out. Nothing when the read failed.
+std::optional<QHash<qint64, QString>> partnerNames(PartnerKind kind, const QSet<qint64> &codes);
 // The highest code plus one.
 std::optional<qint64> nextPartnerCode(PartnerKind kind);
 

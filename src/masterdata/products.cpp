@@ -73,6 +73,17 @@ std::optional<QList<Product>> productsByDesignation()
     return products;
 }
 
+std::optional<QList<ProductDesignation>> productDesignations()
+{
+    Query rows = runQuery(Db::prod, "select Codeprod, Prod from fprod order by Prod, rowid");
+    QList<ProductDesignation> designations;
+    while (rows.next())
+        designations.append({rows.integer(0), rows.text(1)});
+    if (!rows.ok())
+        return std::nullopt;
+    return designations;
+}
+
 std::optional<bool> isDesignationTaken(const QString &designation, qint64 code)
 {
     return readHasRow(Db::prod, "SELECT Codeprod FROM fprod where prod=? and codeprod<>?", {designation, code});

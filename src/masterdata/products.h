@@ -30,6 +30,12 @@ Lookup<Product> findProductByNames(const QString &family, const QString &referen
 // Every product in designation order, those of one designation as stored; nothing when the read
 // failed (already reported).
 std::optional<QList<Product>> productsByDesignation();
+struct ProductDesignation {
+    qint64 code = 0;
+    QString designation;
+};
+// The same order with only the codes and designations, for the long lists that need no more.
+std::optional<QList<ProductDesignation>> productDesignations();
 // True when another code than `code` carries the designation.
 std::optional<bool> isDesignationTaken(const QString &designation, qint64 code);
 
