@@ -21,17 +21,23 @@ void readRegularisations(Query regularisations, StockQuantities &q)
     }
 }
 
+// Rows grouped by code: the code, whether it is a whole number, then the sums.
+namespace Grouped {
+enum : int { Code, IsWholeNumber, FirstSum, SecondSum };
+}
+
 // Adds the grouped sums of one file to the products they belong to; false when the read failed.
-// Codes of no product (settlement lines among them) are passed over.
+// Codes of no product (settlement lines among them) are passed over, and so are codes no product
+// can carry, which `codeprod=?` does not match either: an empty code, a word or a fraction would
+// read as another number.
 template <typename Apply>
 bool mergeSums(
     Query sums, const QHash<qint64, QList<size_t>> &positions, std::vector<ProductStock> &stocks, Apply apply)
 {
     while (sums.next()) {
-        const std::optional<qint64> code = groupedProductCode(sums);
-        if (!code)
+        if (!sums.integer(Grouped::IsWholeNumber))
             continue;
-        const auto found = positions.constFind(*code);
+        const auto found = positions.constFind(sums.integer(Grouped::Code));
         if (found == positions.constEnd())
             continue;
         for (const size_t at : *found)
@@ -76,6 +82,82 @@ qint64 productStockBefore(const QString &productCode, qint32 dayKey)
     return stockQuantitiesBefore(productCode, dayKey).finalStock();
 }
 
+namespace {
+
+// The columns the history reads of each file, in this order.
+namespace History {
+enum : int { Number, Date, DayKey, Partner, Quantity };
+}
+// Regularisations have no partner: their entry and exit stand where the others have partner and
+// quantity.
+namespace RegularisationHistory {
+enum : int { Entry = History::Partner, Exit = History::Quantity };
+}
+
+// Adds one file's lines up to the last day: those before the first day to the old stock, the
+// others to the period. False when the read failed.
+template <typename Count>
+bool readHistory(Query rows, StockLine::Kind kind, qint32 fromDayKey, StockHistory &history, Count count)
+{
+    while (rows.next()) {
+        StockLine line;
+        line.kind = kind;
+        line.dayKey = qint32(rows.integer(History::DayKey));
+        count(line, rows);
+        if (line.dayKey < fromDayKey) {
+            history.before.received += kind == StockLine::Kind::Reception ? line.in : 0;
+            history.before.entries += kind == StockLine::Kind::Regularisation ? line.in : 0;
+            history.before.invoiced += kind == StockLine::Kind::Invoice ? line.out : 0;
+            history.before.exits += kind == StockLine::Kind::Regularisation ? line.out : 0;
+            continue;
+        }
+        line.number = rows.integer(History::Number);
+        line.date = rows.text(History::Date);
+        history.lines.push_back(std::move(line));
+    }
+    return rows.ok();
+}
+
+} // namespace
+
+std::optional<StockHistory> stockHistory(const Product &product, qint32 fromDayKey, qint32 toDayKey)
+{
+    const qint64 code = product.code;
+    const qint64 last = toDayKey;
+    StockHistory history;
+    history.before.initial = product.initialQuantity;
+    // Rows without a day key are neither before a day nor in a period, as for the stock before a day.
+    const bool read = readHistory(runQuery(Db::br,
+                                      "select Numdoc, DateDoc, DateNum, CodeFour, Qte from fbr "
+                                      "where codeprod=? and datenum<=? order by rowid",
+                                      {code, last}),
+                          StockLine::Kind::Reception, fromDayKey, history,
+                          [](StockLine &line, const Query &row) {
+                              line.partnerCode = row.integer(History::Partner);
+                              line.in = row.integer(History::Quantity);
+                          })
+        && readHistory(runQuery(Db::facv,
+                           "select Numdoc, DateDoc, DateNum, Codeclient, Qte from facv "
+                           "where codeprod=? and datenum<=? and statut='1' order by rowid",
+                           {code, last}),
+            StockLine::Kind::Invoice, fromDayKey, history,
+            [](StockLine &line, const Query &row) {
+                line.partnerCode = row.integer(History::Partner);
+                line.out = row.integer(History::Quantity);
+            })
+        && readHistory(runQuery(Db::brs,
+                           "select Numdoc, DateDoc, DateNum, Qe, Qs from fbrS "
+                           "where codeprod=? and datenum<=? order by rowid",
+                           {code, last}),
+            StockLine::Kind::Regularisation, fromDayKey, history, [](StockLine &line, const Query &row) {
+                line.in = row.integer(RegularisationHistory::Entry);
+                line.out = row.integer(RegularisationHistory::Exit);
+            });
+    if (!read)
+        return std::nullopt;
+    return history;
+}
+
 std::optional<std::vector<ProductStock>> allProductStocks()
 {
     const std::optional<QList<Product>> products = productsByDesignation();
@@ -90,28 +172,28 @@ std::optional<std::vector<ProductStock>> allProductStocks()
         positions[product.code].append(stocks.size());
         stocks.push_back({product, {.initial = product.initialQuantity}});
     }
-    // Scanning each file once and grouping beats walking the product index row by row.
-    const bool read = mergeSums(runQuery(Db::br, "select codeprod, sum(qte) from fbr not indexed group by codeprod"),
-                          positions, stocks, [](StockQuantities &q, const Query &row) { q.received = row.integer(1); })
-        && mergeSums(
-            runQuery(Db::facv, "select codeprod, sum(qte) from facv not indexed where statut='1' group by codeprod"),
-            positions, stocks, [](StockQuantities &q, const Query &row) { q.invoiced = row.integer(1); })
-        && mergeSums(runQuery(Db::brs, "select codeprod, sum(qe), sum(qs) from fbrS not indexed group by codeprod"),
+    // Scanning each file once and grouping beats walking the product index row by row; the type of
+    // a code is looked at once per group, not per row.
+    const bool read = mergeSums(runQuery(Db::br,
+                                    "select codeprod, typeof(codeprod)='integer', sum(qte) from fbr not indexed "
+                                    "group by codeprod"),
+                          positions, stocks,
+                          [](StockQuantities &q, const Query &row) { q.received = row.integer(Grouped::FirstSum); })
+        && mergeSums(runQuery(Db::facv,
+                         "select codeprod, typeof(codeprod)='integer', sum(qte) from facv not indexed "
+                         "where statut='1' group by codeprod"),
+            positions, stocks,
+            [](StockQuantities &q, const Query &row) { q.invoiced = row.integer(Grouped::FirstSum); })
+        && mergeSums(runQuery(Db::brs,
+                         "select codeprod, typeof(codeprod)='integer', sum(qe), sum(qs) from fbrS not indexed "
+                         "group by codeprod"),
             positions, stocks, [](StockQuantities &q, const Query &row) {
-                q.entries = row.integer(1);
-                q.exits = row.integer(2);
+                q.entries = row.integer(Grouped::FirstSum);
+                q.exits = row.integer(Grouped::SecondSum);
             });
     if (!read)
         return std::nullopt;
     return stocks;
-}
-
-std::optional<qint64> groupedProductCode(const Query &row)
-{
-    const qint64 code = row.integer(0);
-    if (row.text(0) != QString::number(code))
-        return std::nullopt;
-    return code;
 }
 
 std::optional<qint64> stockValue(qint64 stock, qint64 price)

@@ -31,6 +31,29 @@ qint64 productStock(const QString &productCode);
 // The stock before a date: the old stock of the stock card.
 qint64 productStockBefore(const QString &productCode, qint32 dayKey);
 
+// A document line that moved a product's stock.
+struct StockLine {
+    enum class Kind { Reception, Invoice, Regularisation };
+    Kind kind = Kind::Reception;
+    qint64 number = 0;
+    QString date; // dd/mm/yyyy
+    qint32 dayKey = 0;
+    qint64 partnerCode = 0; // the supplier of a reception, the client of an invoice
+    qint64 in = 0;
+    qint64 out = 0;
+};
+
+// A product's stock over a period: the quantities before its first day, which the stock before
+// that day gives, and the lines from its first day to its last, both included: receptions, then
+// valid invoices, then regularisations, each file's in the order stored.
+struct StockHistory {
+    StockQuantities before; // `initial` is the product's own Qi
+    std::vector<StockLine> lines;
+};
+
+// Reads each file once for both; nothing when a read failed (already reported).
+std::optional<StockHistory> stockHistory(const Product &product, qint32 fromDayKey, qint32 toDayKey);
+
 // A product with its stock, as the stock journals and the year closing read every product.
 struct ProductStock {
     Product product;
@@ -41,10 +64,6 @@ struct ProductStock {
 // read with one grouped statement per file instead of a few per product. Nothing when a read
 // failed (already reported), so a writer never takes a failure for an empty stock.
 std::optional<std::vector<ProductStock>> allProductStocks();
-
-// The product code in the first column of a row grouped by code; nothing for a value no product
-// code matches (empty, a text, a fraction), as `codeprod=?` would not match it either.
-std::optional<qint64> groupedProductCode(const Query &row);
 
 // Value of a stock at a price: stock × price / 100, truncated towards zero; nothing when it goes
 // beyond 64 bits.

@@ -14,6 +14,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QTreeView>
 
 namespace {
@@ -84,7 +85,8 @@ void StockCardPage::fillStockCardDesignations()
     const std::optional<QStringList> designations = stockCardDesignations();
     if (!designations)
         return;
-    designationBox->addItems(*designations);
+    // Thousands of designations: a plain list model, not an item per entry.
+    designationBox->setModel(new QStringListModel(*designations, designationBox));
     // Nothing is chosen until the user picks an entry.
     designationBox->setCurrentIndex(-1);
 }

@@ -83,12 +83,12 @@ void StockJournalPage::showJournal()
     if (progressBar)
         progress = [this](int done, int total) { showProgress(done, total); };
     m_sinceRepaint.start();
-    const StockReport report = buildStockJournal(m_valuation, request, progress);
+    StockReport report = buildStockJournal(m_valuation, request, progress);
     if (progressLabel)
         progressLabel->clear();
     if (!reportOutcome(report.outcome))
         return;
-    journalModel->setRows(report.rows);
+    journalModel->setRows(std::move(report.rows));
 
     m_shownHeading = {titleLabel->text(), {QStringLiteral("ARRETE AU : ") + stopDateLabel->text()}};
     if (!request.family.isEmpty())
@@ -97,15 +97,16 @@ void StockJournalPage::showJournal()
 
 void StockJournalPage::showProgress(int done, int total)
 {
+    // Updating the widgets for every product would cost more than reading its figures.
+    if (done != total && m_sinceRepaint.elapsed() < repaintEveryMs)
+        return;
     // The bar's range follows the products counted now, so it always reaches its end.
     progressBar->setRange(0, std::max(1, total));
     progressBar->setValue(done);
     progressLabel->setText(QStringLiteral("%1/%2").arg(done).arg(total));
-    if (done == total || m_sinceRepaint.elapsed() >= repaintEveryMs) {
-        progressBar->repaint();
-        progressLabel->repaint();
-        m_sinceRepaint.restart();
-    }
+    progressBar->repaint();
+    progressLabel->repaint();
+    m_sinceRepaint.restart();
 }
 
 void StockJournalPage::printJournal()

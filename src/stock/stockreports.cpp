@@ -152,47 +152,55 @@ QList<ModelColumn> stockCardColumns()
 
 namespace {
 
-// Partner names by code, each read once however many lines name it.
-class PartnerNames {
-public:
-    PartnerNames(PartnerKind kind, QString absent)
-        : m_kind(kind)
-        , m_absent(std::move(absent))
-    { }
-
-    // Nothing when the read failed.
-    std::optional<QString> nameOf(qint64 code)
-    {
-        const auto known = m_names.constFind(code);
-        if (known != m_names.constEnd())
-            return *known;
-        const Lookup<Partner> partner = findPartnerByCode(m_kind, code);
-        if (partner.isFailed())
-            return std::nullopt;
-        const QString name = partner.isFound() ? partner->name : m_absent;
-        m_names.insert(code, name);
-        return name;
-    }
-
-private:
-    PartnerKind m_kind;
-    QString m_absent;
-    QHash<qint64, QString> m_names;
+// A line of the card: what the document was and whom it concerned.
+struct CardLine {
+    const StockLine *line;
+    QString kind;
+    QString text;
 };
 
-// Appends the movements one file gives; false when a read failed.
-template <typename Describe>
-bool collectMovements(Query rows, int dateColumn, std::vector<StockMovement> &movements, Describe describe)
+// The kind and text of each line, the partners' names read with one statement per file; a
+// partner that no longer exists reads "x" (supplier) or "inconnu" (client). Nothing when a read
+// failed.
+std::optional<std::vector<CardLine>> describeLines(const std::vector<StockLine> &lines)
 {
-    while (rows.next()) {
-        StockMovement movement;
-        movement.date = rows.text(dateColumn);
-        movement.dayKey = qint32(rows.integer(dateColumn + 1));
-        if (!describe(rows, movement))
-            return false;
-        movements.push_back(std::move(movement));
+    QSet<qint64> suppliers;
+    QSet<qint64> clients;
+    for (const StockLine &line : lines) {
+        if (line.kind == StockLine::Kind::Reception)
+            suppliers.insert(line.partnerCode);
+        else if (line.kind == StockLine::Kind::Invoice)
+            clients.insert(line.partnerCode);
     }
-    return rows.ok();
+    const std::optional<QHash<qint64, QString>> supplierNames
+        = suppliers.isEmpty() ? QHash<qint64, QString>() : partnerNames(PartnerKind::Supplier, suppliers);
+    const std::optional<QHash<qint64, QString>> clientNames
+        = clients.isEmpty() ? QHash<qint64, QString>() : partnerNames(PartnerKind::Client, clients);
+    if (!supplierNames || !clientNames)
+        return std::nullopt;
+    std::vector<CardLine> described;
+    described.reserve(lines.size());
+    for (const StockLine &line : lines) {
+        switch (line.kind) {
+        case StockLine::Kind::Reception:
+            described.push_back({&line, QStringLiteral("BR"),
+                QStringLiteral("Réception  ( ") + supplierNames->value(line.partnerCode, QStringLiteral("x"))
+                    + QStringLiteral(" )")});
+            break;
+        case StockLine::Kind::Invoice:
+            described.push_back({&line, QStringLiteral("FAC"),
+                QStringLiteral("Vente (Facture)  ( ") + clientNames->value(line.partnerCode, QStringLiteral("inconnu"))
+                    + QStringLiteral(" )")});
+            break;
+        case StockLine::Kind::Regularisation:
+            described.push_back({&line, QStringLiteral("BRS"), QStringLiteral("Régul. stock BRS")});
+            break;
+        }
+    }
+    // By day; one day's lines keep the order receptions, invoices, regularisations.
+    std::stable_sort(described.begin(), described.end(),
+        [](const CardLine &a, const CardLine &b) { return a.line->dayKey < b.line->dayKey; });
+    return described;
 }
 
 ListRow cardRow(const QString &date, const QString &kind, const ListCell &number, const QString &text,
@@ -202,59 +210,6 @@ ListRow cardRow(const QString &date, const QString &kind, const ListCell &number
 }
 
 } // namespace
-
-std::optional<std::vector<StockMovement>> stockMovements(qint64 productCode, qint32 fromDayKey, qint32 toDayKey)
-{
-    const qint64 from = fromDayKey;
-    const qint64 to = toDayKey;
-    std::vector<StockMovement> movements;
-    PartnerNames suppliers(PartnerKind::Supplier, QStringLiteral("x"));
-    PartnerNames clients(PartnerKind::Client, QStringLiteral("inconnu"));
-
-    const bool read
-        = collectMovements(
-              runQuery(Db::br, "SELECT * FROM fbr where codeprod=? and datenum>=? and datenum<=? order by rowid",
-                  {productCode, from, to}),
-              fbr::DateDoc, movements,
-              [&](const Query &row, StockMovement &m) {
-                  const std::optional<QString> supplier = suppliers.nameOf(row.integer(fbr::CodeFour));
-                  m.kind = QStringLiteral("BR");
-                  m.number = row.integer(fbr::Numdoc);
-                  m.text = QStringLiteral("Réception  ( ") + supplier.value_or(QString()) + QStringLiteral(" )");
-                  m.in = row.integer(fbr::Qte);
-                  return supplier.has_value();
-              })
-        // Only valid invoices take goods out: a cancelled one is no movement.
-        && collectMovements(
-            runQuery(Db::facv,
-                "SELECT * FROM facv where codeprod=? and datenum>=? and datenum<=? and statut='1' order by rowid",
-                {productCode, from, to}),
-            facv::DateDoc, movements,
-            [&](const Query &row, StockMovement &m) {
-                const std::optional<QString> client = clients.nameOf(row.integer(facv::Codeclient));
-                m.kind = QStringLiteral("FAC");
-                m.number = row.integer(facv::Numdoc);
-                m.text = QStringLiteral("Vente (Facture)  ( ") + client.value_or(QString()) + QStringLiteral(" )");
-                m.out = row.integer(facv::Qte);
-                return client.has_value();
-            })
-        && collectMovements(
-            runQuery(Db::brs, "SELECT * FROM fbrs where codeprod=? and datenum>=? and datenum<=? order by rowid",
-                {productCode, from, to}),
-            fbrs::DateDoc, movements, [](const Query &row, StockMovement &m) {
-                m.kind = QStringLiteral("BRS");
-                m.number = row.integer(fbrs::Numdoc);
-                m.text = QStringLiteral("Régul. stock BRS");
-                m.in = row.integer(fbrs::Qe);
-                m.out = row.integer(fbrs::Qs);
-                return true;
-            });
-    if (!read)
-        return std::nullopt;
-    std::stable_sort(movements.begin(), movements.end(),
-        [](const StockMovement &a, const StockMovement &b) { return a.dayKey < b.dayKey; });
-    return movements;
-}
 
 StockCard buildStockCard(const StockCardRequest &request)
 {
@@ -284,27 +239,28 @@ StockCard buildStockCard(const StockCardRequest &request)
     }
     card.product = product.value();
 
-    const QString code = QString::number(card.product.code);
-    const qint64 oldStock = productStockBefore(code, from);
-    const std::optional<std::vector<StockMovement>> movements = stockMovements(card.product.code, from, to);
-    if (!movements) {
+    const std::optional<StockHistory> history = stockHistory(card.product, from, to);
+    const std::optional<std::vector<CardLine>> lines = history ? describeLines(history->lines) : std::nullopt;
+    if (!lines) {
         card.outcome = Outcome::failed();
         return card;
     }
 
+    const qint64 oldStock = history->before.finalStock();
     card.rows.push_back(
         cardRow({}, {}, QString(), QStringLiteral(" ANCIEN STOCK ..."), QString(), QString(), oldStock));
     qint64 stock = oldStock;
     qint64 totalIn = 0;
     qint64 totalOut = 0;
-    for (const StockMovement &m : *movements) {
+    for (const CardLine &described : *lines) {
+        const StockLine &m = *described.line;
         if (!addTo(totalIn, m.in) || !addTo(totalOut, m.out) || !addTo(stock, m.in)
             || __builtin_sub_overflow(stock, m.out, &stock)) {
             card.rows.clear();
             card.outcome = Outcome::refused(tooLarge);
             return card;
         }
-        card.rows.push_back(cardRow(m.date, m.kind, m.number, m.text, m.in, m.out, stock));
+        card.rows.push_back(cardRow(m.date, described.kind, m.number, described.text, m.in, m.out, stock));
     }
     for (size_t i = 0; i < card.rows.size(); ++i)
         card.rows[i].background = i % 2 == 0 ? cardFirstRows : cardSecondRows;
@@ -322,6 +278,8 @@ StockCard buildStockCard(const StockCardRequest &request)
 std::optional<QStringList> stockCardDesignations()
 {
     // Which products moved, one grouped read per file, instead of four lookups per product.
+    // Each code once, walking the code index. A code no product can carry (a word, a fraction) may
+    // list the product of its whole part: its card then shows no movement, as for a delivery.
     static const std::pair<Db::Connection, const char *> movementCodes[] = {
         {Db::br, "select distinct codeprod from fbr"},
         {Db::bl, "select distinct codeprod from fbl"},
@@ -331,18 +289,16 @@ std::optional<QStringList> stockCardDesignations()
     QSet<qint64> moved;
     for (const auto &[connection, statement] : movementCodes) {
         Query codes = runQuery(connection, statement);
-        while (codes.next()) {
-            if (const std::optional<qint64> code = groupedProductCode(codes))
-                moved.insert(*code);
-        }
+        while (codes.next())
+            moved.insert(codes.integer(0));
         if (!codes.ok())
             return std::nullopt;
     }
-    const std::optional<QList<Product>> products = productsByDesignation();
+    const std::optional<QList<ProductDesignation>> products = productDesignations();
     if (!products)
         return std::nullopt;
     QStringList designations;
-    for (const Product &product : *products) {
+    for (const ProductDesignation &product : *products) {
         if (moved.contains(product.code))
             designations << product.designation;
     }

@@ -52,21 +52,6 @@ struct StockCardRequest {
     QString toDate;
 };
 
-// One document line of the card's period.
-struct StockMovement {
-    QString date;
-    qint32 dayKey = 0;
-    QString kind; // "BR", "FAC" or "BRS"
-    qint64 number = 0;
-    QString text;
-    qint64 in = 0;
-    qint64 out = 0;
-};
-
-// The movements of a product between two day keys (both included), by day; one day's in the order
-// receptions, invoices, regularisations, each as stored. Nothing when a read failed.
-std::optional<std::vector<StockMovement>> stockMovements(qint64 productCode, qint32 fromDayKey, qint32 toDayKey);
-
 struct StockCard {
     Outcome outcome = Outcome::done();
     Product product; // the product shown, when done

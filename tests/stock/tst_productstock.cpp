@@ -3,6 +3,7 @@
 #include "stock/productstock.h"
 #include "testsupport.h"
 
+#include <QDate>
 #include <QTest>
 
 namespace {
@@ -61,6 +62,7 @@ private slots:
     void codesNoProductCarries();
     void allProductsAgreeOnAGeneratedShop();
     void failedReadGivesNoStocks();
+    void historyOfAPeriod();
     void stockValueTruncates_data();
     void stockValueTruncates();
 };
@@ -230,8 +232,60 @@ void TestProductStock::allProductsAgreeOnAGeneratedShop()
     }
     // The shop really moves goods, and has cancelled invoices that must not count.
     QVERIFY(moved > int(all->size()) / 2);
+
+    // A period's history starts from the stock before it and ends at the stock after it.
+    const int year = QDate::currentDate().year();
+    const qint32 from = dateToDateNum(QStringLiteral("01/06/%1").arg(year));
+    const qint32 to = dateToDateNum(QStringLiteral("30/09/%1").arg(year));
+    int lines = 0;
+    for (const ProductStock &stock : *all) {
+        const QString code = QString::number(stock.product.code);
+        const std::optional<StockHistory> history = stockHistory(stock.product, from, to);
+        QVERIFY(history);
+        QCOMPARE(history->before, stockQuantitiesBefore(code, from));
+        qint64 end = history->before.finalStock();
+        for (const StockLine &line : history->lines) {
+            QVERIFY(line.dayKey >= from && line.dayKey <= to);
+            end += line.in - line.out;
+        }
+        QCOMPARE(end, productStockBefore(code, to + 1));
+        lines += int(history->lines.size());
+    }
+    QVERIFY(lines > 0);
     QVERIFY(queryInteger(Db::facv, "select count(*) from facv where statut='0' and codeprod<>9999") > 0);
     QVERIFY(shop.dialogs.shown.isEmpty());
+}
+
+void TestProductStock::historyOfAPeriod()
+{
+    TestDatabase db;
+    insertProduct();
+    reception(QStringLiteral("01/03/2024"), 500);
+    invoice(QStringLiteral("05/03/2024"), 200, QStringLiteral("1"));
+    invoice(QStringLiteral("05/03/2024"), 150, QStringLiteral("0"));
+    regularisation(QStringLiteral("09/03/2024"), 25, 100);
+    reception(QStringLiteral("10/03/2024"), 900);
+    reception(QStringLiteral("11/03/2024"), 70);
+    // A line without a day key is in no period.
+    exec(Db::br, "insert into fbr (Numdoc,CodeProd,Qte) values (9,7,5000)");
+
+    Product product;
+    product.code = 7;
+    product.initialQuantity = 1000;
+    const std::optional<StockHistory> history = stockHistory(
+        product, dateToDateNum(QStringLiteral("05/03/2024")), dateToDateNum(QStringLiteral("10/03/2024")));
+    QVERIFY(history);
+    QCOMPARE(history->before, (StockQuantities{.initial = 1000, .received = 500}));
+    QList<QPair<StockLine::Kind, qint64>> lines;
+    for (const StockLine &line : history->lines)
+        lines.append({line.kind, line.in - line.out});
+    // Each file's lines in turn, receptions first, whatever their days.
+    QCOMPARE(lines,
+        (QList<QPair<StockLine::Kind, qint64>>{{StockLine::Kind::Reception, 900}, {StockLine::Kind::Invoice, -200},
+            {StockLine::Kind::Regularisation, -75}}));
+    QCOMPARE(history->lines[1].date, QStringLiteral("05/03/2024"));
+    QCOMPARE(history->lines[1].partnerCode, 1);
+    QCOMPARE(history->lines[1].number, 1);
 }
 
 void TestProductStock::failedReadGivesNoStocks()
