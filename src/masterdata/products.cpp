@@ -62,28 +62,6 @@ Lookup<Product> findProductByNames(const QString &family, const QString &referen
     return findOne("SELECT * FROM fprod where fam=? and ref=? and prod=?", {family, reference, designation});
 }
 
-std::optional<QList<Product>> productsByDesignation()
-{
-    Query rows = runQuery(Db::prod, "select * from fprod order by Prod, rowid");
-    QList<Product> products;
-    while (rows.next())
-        products.append(productOf(rows));
-    if (!rows.ok())
-        return std::nullopt;
-    return products;
-}
-
-std::optional<QList<ProductDesignation>> productDesignations()
-{
-    Query rows = runQuery(Db::prod, "select Codeprod, Prod from fprod order by Prod, rowid");
-    QList<ProductDesignation> designations;
-    while (rows.next())
-        designations.append({rows.integer(0), rows.text(1)});
-    if (!rows.ok())
-        return std::nullopt;
-    return designations;
-}
-
 std::optional<bool> isDesignationTaken(const QString &designation, qint64 code)
 {
     return readHasRow(Db::prod, "SELECT Codeprod FROM fprod where prod=? and codeprod<>?", {designation, code});
@@ -96,6 +74,28 @@ std::optional<qint64> nextProductCode()
         return std::nullopt;
     const qint64 next = *highest + 1;
     return next == codes::settlementProduct ? next + 1 : next;
+}
+
+std::optional<QList<Product>> productsByDesignation()
+{
+    Query rows = runQuery(Db::prod, "select * from fprod order by Prod, rowid");
+    QList<Product> products;
+    while (rows.next())
+        products.append(productOf(rows));
+    if (!rows.ok())
+        return std::nullopt;
+    return products;
+}
+
+std::optional<QList<ProductDesignation>> allProductDesignations()
+{
+    Query rows = runQuery(Db::prod, "select Codeprod, Prod from fprod order by Prod, rowid");
+    QList<ProductDesignation> designations;
+    while (rows.next())
+        designations.append({rows.integer(0), rows.text(1)});
+    if (!rows.ok())
+        return std::nullopt;
+    return designations;
 }
 
 std::optional<qint64> insertProduct(const Product &product)

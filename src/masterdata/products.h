@@ -2,7 +2,6 @@
 
 #include "storage/database.h"
 
-#include <QList>
 #include <QString>
 
 #include <optional>
@@ -27,6 +26,12 @@ Lookup<Product> findProductByCode(qint64 code);
 // The first product stored under that designation, as typed (no change of case).
 Lookup<Product> findProductByDesignation(const QString &designation);
 Lookup<Product> findProductByNames(const QString &family, const QString &reference, const QString &designation);
+// True when another code than `code` carries the designation.
+std::optional<bool> isDesignationTaken(const QString &designation, qint64 code);
+
+// The highest code plus one; 9999 is passed over, as it marks the settlement line of documents.
+std::optional<qint64> nextProductCode();
+
 // Every product in designation order, those of one designation as stored; nothing when the read
 // failed (already reported).
 std::optional<QList<Product>> productsByDesignation();
@@ -34,13 +39,8 @@ struct ProductDesignation {
     qint64 code = 0;
     QString designation;
 };
-// The same order with only the codes and designations, for the long lists that need no more.
-std::optional<QList<ProductDesignation>> productDesignations();
-// True when another code than `code` carries the designation.
-std::optional<bool> isDesignationTaken(const QString &designation, qint64 code);
-
-// The highest code plus one; 9999 is passed over, as it marks the settlement line of documents.
-std::optional<qint64> nextProductCode();
+// The same order with only the codes and designations, for long lists that need no more.
+std::optional<QList<ProductDesignation>> allProductDesignations();
 
 // Inserts a new product under the next free code, in one transaction; its code, or nothing
 // when storage refused (already reported).

@@ -294,7 +294,7 @@ std::optional<QStringList> stockCardDesignations()
         if (!codes.ok())
             return std::nullopt;
     }
-    const std::optional<QList<ProductDesignation>> products = productDesignations();
+    const std::optional<QList<ProductDesignation>> products = allProductDesignations();
     if (!products)
         return std::nullopt;
     QStringList designations;

@@ -7,6 +7,7 @@
 #include "stock/stockcardpage.h"
 #include "stock/stockjournalpages.h"
 #include "stock/stockwindow.h"
+#include "stocklines.h"
 #include "testsupport.h"
 
 #include <QCheckBox>
@@ -58,11 +59,11 @@ void insertShop()
         .designation = QStringLiteral("CLOU"),
         .purchasePrice = 100,
         .retailPrice = 200});
-    insertReceptionLine(1, march, 1, 1, 500);
-    insertInvoiceLine(1, march, 1, 1, 300);
-    insertInvoiceLine(2, march, 1, 3, 100);
-    insertRegularisationLine(1, march, 1, 0, 100);
-    insertDeliveryLine(1, march, 1, 1, 400);
+    storeReceptionLine(1, march, 1, 1, 500);
+    storeInvoiceLine(1, march, 1, 1, 300);
+    storeInvoiceLine(2, march, 1, 3, 100);
+    storeRegularisationLine(1, march, 1, 0, 100);
+    storeDeliveryLine(1, march, 1, 1, 400);
 }
 
 // The three report tabs on one set of current values, as the window has them.
@@ -112,7 +113,7 @@ private:
 };
 
 // A date typed into a date field, section by section.
-void typeDate(QDateEdit *field, const QString &date)
+void enterDate(QDateEdit *field, const QString &date)
 {
     field->setFocus();
     field->setSelectedSection(QDateTimeEdit::DaySection);
@@ -235,33 +236,33 @@ void TestStockReportPages::familyFilterSharedByTabs5And6()
     showActive(&window);
     QCOMPARE(itemsOf(atCost.familyBox), (QStringList{"OUTILS", "VISSERIE"}));
 
-    window.tabs->setCurrentWidget(&atSalePrice);
+    window.tabs->setCurrentIndex(StockWindow::JournalAtSalePrice);
     click(atSalePrice.showButton);
     QCOMPARE(designationsShown(atSalePrice.journalList), (QStringList{"MARTEAU", "VIS 6MM"}));
 
-    window.tabs->setCurrentWidget(&atCost);
+    window.tabs->setCurrentIndex(StockWindow::JournalAtCost);
     chooseFromList(atCost.familyBox, 1);
     click(atCost.showButton);
     QCOMPARE(designationsShown(atCost.journalList), QStringList{"VIS 6MM"});
 
     // Tab 6 follows the family tab 5's journal was shown for...
-    window.tabs->setCurrentWidget(&atSalePrice);
+    window.tabs->setCurrentIndex(StockWindow::JournalAtSalePrice);
     click(atSalePrice.showButton);
     QCOMPARE(designationsShown(atSalePrice.journalList), QStringList{"VIS 6MM"});
 
     // ...not what the box holds until that journal runs again.
-    window.tabs->setCurrentWidget(&atCost);
+    window.tabs->setCurrentIndex(StockWindow::JournalAtCost);
     typeInto(atCost.familyBox, QStringLiteral("OUTILS"));
-    window.tabs->setCurrentWidget(&atSalePrice);
+    window.tabs->setCurrentIndex(StockWindow::JournalAtSalePrice);
     click(atSalePrice.showButton);
     QCOMPARE(designationsShown(atSalePrice.journalList), QStringList{"VIS 6MM"});
 
-    window.tabs->setCurrentWidget(&atCost);
+    window.tabs->setCurrentIndex(StockWindow::JournalAtCost);
     click(atCost.showButton);
     QCOMPARE(designationsShown(atCost.journalList), QStringList{"MARTEAU"});
     typeInto(atCost.familyBox, QString());
     click(atCost.showButton);
-    window.tabs->setCurrentWidget(&atSalePrice);
+    window.tabs->setCurrentIndex(StockWindow::JournalAtSalePrice);
     click(atSalePrice.showButton);
     QCOMPARE(designationsShown(atSalePrice.journalList), (QStringList{"MARTEAU", "VIS 6MM"}));
     QVERIFY(db.dialogs.shown.isEmpty());
@@ -405,8 +406,8 @@ void TestStockReportPages::stockCardOfAChosenProduct()
 {
     ReportTabs tabs;
     StockCardPage &page = *tabs.card;
-    insertReceptionLine(2, QStringLiteral("20/02/2024"), 1, 1, 200);
-    insertInvoiceLine(3, QStringLiteral("31/03/2024"), 7, 1, 50);
+    storeReceptionLine(2, QStringLiteral("20/02/2024"), 1, 1, 200);
+    storeInvoiceLine(3, QStringLiteral("31/03/2024"), 7, 1, 50);
     page.fillStockCardDesignations();
     showActive(&page);
     QCOMPARE(itemsOf(page.designationBox), (QStringList{"CLOU", "VIS 6MM"}));
@@ -414,8 +415,8 @@ void TestStockReportPages::stockCardOfAChosenProduct()
     chooseFromList(page.designationBox, 1);
     QCOMPARE(page.referenceBox->currentText(), QStringLiteral("V-6"));
     QCOMPARE(tabs.values.productCode, QStringLiteral("1"));
-    typeDate(page.fromDateEdit, QStringLiteral("01/03/2024"));
-    typeDate(page.toDateEdit, QStringLiteral("31/03/2024"));
+    enterDate(page.fromDateEdit, QStringLiteral("01/03/2024"));
+    enterDate(page.toDateEdit, QStringLiteral("31/03/2024"));
     QCOMPARE(page.fromDateEdit->date(), QDate(2024, 3, 1));
     QCOMPARE(page.toDateEdit->date(), QDate(2024, 3, 31));
     click(page.showButton);
@@ -463,8 +464,8 @@ void TestStockReportPages::stockCardRefusals()
     QVERIFY(rowCount(page.cardList) > 0);
 
     typeInto(page.designationBox, designation);
-    typeDate(page.fromDateEdit, from);
-    typeDate(page.toDateEdit, to);
+    enterDate(page.fromDateEdit, from);
+    enterDate(page.toDateEdit, to);
     click(page.showButton);
     QCOMPARE(tabs.db.dialogs.messages(), QStringList{message});
     // The card shown before is gone, and nothing is left to print.
@@ -479,8 +480,8 @@ void TestStockReportPages::printedStockCard()
     StockCardPage &page = *tabs.card;
     showActive(&page);
     typeInto(page.designationBox, QStringLiteral("VIS 6MM"));
-    typeDate(page.fromDateEdit, QStringLiteral("01/03/2024"));
-    typeDate(page.toDateEdit, QStringLiteral("31/03/2024"));
+    enterDate(page.fromDateEdit, QStringLiteral("01/03/2024"));
+    enterDate(page.toDateEdit, QStringLiteral("31/03/2024"));
     click(page.showButton);
     const QString pdf = QDir(tabs.db.folder()).filePath(QStringLiteral("fiche.pdf"));
     tabs.db.dialogs.answerPrinter(pdf);

@@ -1,6 +1,7 @@
 #include "common/conversions.h"
 #include "records.h"
 #include "stock/stockreports.h"
+#include "stocklines.h"
 #include "testsupport.h"
 
 #include <QTest>
@@ -27,10 +28,10 @@ void insertExample(bool invoiceCancelled)
         .initialQuantity = 1000,
         .purchasePrice = 250,
         .retailPrice = 400});
-    insertReceptionLine(1, day, 1, 7, 500);
-    insertInvoiceLine(1, day, 1, 7, 300, !invoiceCancelled);
-    insertRegularisationLine(1, day, 7, 0, 100);
-    insertDeliveryLine(1, day, 1, 7, 400);
+    storeReceptionLine(1, day, 1, 7, 500);
+    storeInvoiceLine(1, day, 1, 7, 300, !invoiceCancelled);
+    storeRegularisationLine(1, day, 7, 0, 100);
+    storeDeliveryLine(1, day, 1, 7, 400);
 }
 
 // What the list shows of the rows: each row's cells as displayed.
@@ -176,8 +177,8 @@ void TestStockReports::stockNotAboveZeroHidden()
         .purchasePrice = 1000,
         .retailPrice = 2000});
     insertProduct(ProductRecord{.code = 3, .designation = QStringLiteral("ECROU"), .initialQuantity = 100});
-    insertInvoiceLine(1, day, 1, 1, 50);
-    insertInvoiceLine(1, day, 1, 3, 100);
+    storeInvoiceLine(1, day, 1, 1, 50);
+    storeInvoiceLine(1, day, 1, 3, 100);
 
     const QList<QStringList> rows = journal(StockValuation(valuation), {QString(), showZeroStock});
     QCOMPARE(designations(rows.mid(0, rows.size() - 1)), listed);
@@ -317,21 +318,21 @@ void TestStockReports::stockCardOfAPeriod()
         .designation = QStringLiteral("VIS 6MM"),
         .initialQuantity = 1000});
     // Before the period: the old stock is 10.00 + 2.00 - 0.50 = 11.50.
-    insertReceptionLine(1, QStringLiteral("01/02/2024"), 1, 7, 200);
-    insertInvoiceLine(1, QStringLiteral("28/02/2024"), 4, 7, 50);
+    storeReceptionLine(1, QStringLiteral("01/02/2024"), 1, 7, 200);
+    storeInvoiceLine(1, QStringLiteral("28/02/2024"), 4, 7, 50);
     // In the period, stored out of date order; on the 15th the invoice and the regularisation are
     // stored before the reception.
-    insertRegularisationLine(3, QStringLiteral("20/03/2024"), 7, 25, 0);
-    insertInvoiceLine(5, QStringLiteral("15/03/2024"), 4, 7, 300);
-    insertRegularisationLine(2, QStringLiteral("15/03/2024"), 7, 0, 100);
-    insertReceptionLine(6, QStringLiteral("15/03/2024"), 1, 7, 500);
-    insertReceptionLine(2, QStringLiteral("01/03/2024"), 9, 7, 150);
-    insertInvoiceLine(7, QStringLiteral("31/03/2024"), 8, 7, 75);
+    storeRegularisationLine(3, QStringLiteral("20/03/2024"), 7, 25, 0);
+    storeInvoiceLine(5, QStringLiteral("15/03/2024"), 4, 7, 300);
+    storeRegularisationLine(2, QStringLiteral("15/03/2024"), 7, 0, 100);
+    storeReceptionLine(6, QStringLiteral("15/03/2024"), 1, 7, 500);
+    storeReceptionLine(2, QStringLiteral("01/03/2024"), 9, 7, 150);
+    storeInvoiceLine(7, QStringLiteral("31/03/2024"), 8, 7, 75);
     // No movement: a cancelled invoice, a delivery, another product, after the period.
-    insertInvoiceLine(6, QStringLiteral("16/03/2024"), 4, 7, 9900, false);
-    insertDeliveryLine(1, QStringLiteral("16/03/2024"), 4, 7, 9900);
-    insertReceptionLine(3, QStringLiteral("16/03/2024"), 1, 8, 9900);
-    insertReceptionLine(4, QStringLiteral("01/04/2024"), 1, 7, 9900);
+    storeInvoiceLine(6, QStringLiteral("16/03/2024"), 4, 7, 9900, false);
+    storeDeliveryLine(1, QStringLiteral("16/03/2024"), 4, 7, 9900);
+    storeReceptionLine(3, QStringLiteral("16/03/2024"), 1, 8, 9900);
+    storeReceptionLine(4, QStringLiteral("01/04/2024"), 1, 7, 9900);
 
     const StockCard built = card(QStringLiteral("VIS 6MM"), QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
     QVERIFY(built.outcome.isDone());
@@ -357,8 +358,8 @@ void TestStockReports::stockCardWithoutMovement()
 {
     TestDatabase db;
     insertProduct(ProductRecord{.code = 7, .designation = QStringLiteral("VIS 6MM"), .initialQuantity = 1000});
-    insertReceptionLine(1, QStringLiteral("01/02/2024"), 1, 7, 200);
-    insertDeliveryLine(1, QStringLiteral("05/03/2024"), 1, 7, 400);
+    storeReceptionLine(1, QStringLiteral("01/02/2024"), 1, 7, 200);
+    storeDeliveryLine(1, QStringLiteral("05/03/2024"), 1, 7, 400);
 
     const StockCard built = card(QStringLiteral("VIS 6MM"), QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
     QVERIFY(built.outcome.isDone());
@@ -422,8 +423,8 @@ void TestStockReports::stockCardColours()
 {
     TestDatabase db;
     insertProduct(ProductRecord{.code = 7, .designation = QStringLiteral("VIS 6MM"), .initialQuantity = 1000});
-    insertReceptionLine(1, QStringLiteral("02/03/2024"), 1, 7, 200);
-    insertReceptionLine(2, QStringLiteral("03/03/2024"), 1, 7, 200);
+    storeReceptionLine(1, QStringLiteral("02/03/2024"), 1, 7, 200);
+    storeReceptionLine(2, QStringLiteral("03/03/2024"), 1, 7, 200);
 
     const StockCard built = card(QStringLiteral("VIS 6MM"), QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
     const QList<ModelColumn> columns = stockCardColumns();
@@ -446,13 +447,13 @@ void TestStockReports::stockCardDesignations()
     const QStringList names{"RECU", "LIVRE", "FACTURE ANNULEE", "REGULARISE", "IMMOBILE", "AUSSI RECU"};
     for (int code = 1; code <= names.size(); ++code)
         insertProduct(ProductRecord{.code = code, .designation = names[code - 1]});
-    insertReceptionLine(1, day, 1, 1, 100);
-    insertDeliveryLine(1, day, 1, 2, 100);
-    insertInvoiceLine(1, day, 1, 3, 100, false);
-    insertRegularisationLine(1, day, 4, 100, 0);
-    insertReceptionLine(1, day, 1, 6, 100);
+    storeReceptionLine(1, day, 1, 1, 100);
+    storeDeliveryLine(1, day, 1, 2, 100);
+    storeInvoiceLine(1, day, 1, 3, 100, false);
+    storeRegularisationLine(1, day, 4, 100, 0);
+    storeReceptionLine(1, day, 1, 6, 100);
     // A settlement line is no product's movement.
-    insertReceptionLine(1, day, 1, 9999, 0);
+    storeReceptionLine(1, day, 1, 9999, 0);
 
     const std::optional<QStringList> listed = ::stockCardDesignations();
     QVERIFY(listed);

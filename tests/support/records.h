@@ -34,12 +34,3 @@ struct PartnerRecord {
 };
 void insertClient(const PartnerRecord &client);
 void insertSupplier(const PartnerRecord &supplier);
-
-// Product lines of stored documents, dated dd/mm/yyyy with their day key; quantities in
-// hundredths.
-void insertReceptionLine(qint64 number, const QString &date, qint64 supplierCode, qint64 productCode, qint64 quantity);
-void insertDeliveryLine(qint64 number, const QString &date, qint64 clientCode, qint64 productCode, qint64 quantity);
-// A valid invoice line, or one of a cancelled invoice.
-void insertInvoiceLine(
-    qint64 number, const QString &date, qint64 clientCode, qint64 productCode, qint64 quantity, bool valid = true);
-void insertRegularisationLine(qint64 number, const QString &date, qint64 productCode, qint64 entry, qint64 exit);
