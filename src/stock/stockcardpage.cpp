@@ -11,6 +11,7 @@
 #include "stock/stockreports.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
@@ -31,7 +32,10 @@ constexpr int toDateLeft = 290;
 constexpr int buttonWidth = 130;
 constexpr int buttonGap = 10;
 constexpr int listWidth = 785;
-constexpr int listHeight = 480;
+constexpr int january = 1;
+constexpr int firstOfTheMonth = 1;
+// Fits a 1366 × 768 screen; the list takes what a larger one gives.
+constexpr int listHeight = 440;
 
 } // namespace
 
@@ -48,6 +52,8 @@ StockCardPage::StockCardPage(CurrentValues &values, QWidget *parent)
     makeUpperCase(referenceBox);
     makeUpperCase(designationBox);
     fromDateEdit = addDateField(this, QStringLiteral("Période du: "), gridLabel(2), gridField(2, fieldLeft, dateWidth));
+    // A card of the year so far unless the user narrows it.
+    fromDateEdit->setDate(QDate(QDate::currentDate().year(), january, firstOfTheMonth));
     toDateEdit = addDateField(
         this, QStringLiteral("au: "), gridLabel(2, toCaptionLeft, toCaptionWidth), gridField(2, toDateLeft, dateWidth));
     const int buttonsTop = rowTop + 3 * rowStep + 4;

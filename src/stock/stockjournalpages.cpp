@@ -20,7 +20,8 @@ const QColor atCostBackground(250, 220, 167);
 const QColor atSalePriceBackground(248, 229, 154);
 
 constexpr int listTop = 80;
-constexpr int listHeight = 520;
+// Room for the buttons below on a 1366 × 768 screen; the list takes what a larger one gives.
+constexpr int listHeight = 440;
 constexpr int buttonsTop = listTop + listHeight + 10;
 constexpr int optionsTop = buttonsTop + TabGrid::buttonHeight + 10;
 constexpr int buttonWidth = 130;
@@ -91,8 +92,11 @@ void StockJournalPage::showJournal()
     journalModel->setRows(std::move(report.rows));
 
     m_shownHeading = {titleLabel->text(), {QStringLiteral("ARRETE AU : ") + stopDateLabel->text()}};
-    if (!request.family.isEmpty())
-        m_shownHeading.details << QStringLiteral("Famille : ") + request.family;
+    const QString family = request.family.isEmpty() ? QString() : QStringLiteral("Famille : ") + request.family;
+    if (!family.isEmpty())
+        m_shownHeading.details << family;
+    if (shownFamilyLabel)
+        shownFamilyLabel->setText(family);
 }
 
 void StockJournalPage::showProgress(int done, int total)
@@ -156,6 +160,10 @@ StockJournalAtSalePricePage::StockJournalAtSalePricePage(CurrentValues &values, 
                            atSalePriceBackground, atSalePriceListWidth},
         values, parent)
 {
+    using namespace TabGrid;
+    shownFamilyLabel = addLabel(
+        this, QString(), {left + stopDateCaptionWidth + stopDateWidth + 3 * gap, rowTop, familyWidth, rowHeight});
+    nameWidgets({{shownFamilyLabel, "shownFamilyLabel"}});
     connect(showButton, &QPushButton::clicked, this, &StockJournalAtSalePricePage::showStockJournalAtSalePrice);
 }
 

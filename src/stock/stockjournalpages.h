@@ -36,6 +36,8 @@ public:
     QPushButton *exportButton = nullptr;
     QLabel *progressLabel = nullptr;
     QPushButton *openExcelButton = nullptr;
+    // Tab 6 has no family box of its own: the family of the journal shown is told here.
+    QLabel *shownFamilyLabel = nullptr;
 
 protected:
     struct Design {

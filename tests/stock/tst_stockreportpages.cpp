@@ -245,10 +245,12 @@ void TestStockReportPages::familyFilterSharedByTabs5And6()
     click(atCost.showButton);
     QCOMPARE(designationsShown(atCost.journalList), QStringList{"VIS 6MM"});
 
-    // Tab 6 follows the family tab 5's journal was shown for...
+    // Tab 6 follows the family tab 5's journal was shown for, and tells it...
     window.tabs->setCurrentIndex(StockWindow::JournalAtSalePrice);
+    QCOMPARE(atSalePrice.shownFamilyLabel->text(), QString());
     click(atSalePrice.showButton);
     QCOMPARE(designationsShown(atSalePrice.journalList), QStringList{"VIS 6MM"});
+    QCOMPARE(atSalePrice.shownFamilyLabel->text(), QStringLiteral("Famille : VISSERIE"));
 
     // ...not what the box holds until that journal runs again.
     window.tabs->setCurrentIndex(StockWindow::JournalAtCost);
@@ -265,6 +267,7 @@ void TestStockReportPages::familyFilterSharedByTabs5And6()
     window.tabs->setCurrentIndex(StockWindow::JournalAtSalePrice);
     click(atSalePrice.showButton);
     QCOMPARE(designationsShown(atSalePrice.journalList), (QStringList{"MARTEAU", "VIS 6MM"}));
+    QCOMPARE(atSalePrice.shownFamilyLabel->text(), QString());
     QVERIFY(db.dialogs.shown.isEmpty());
 }
 
@@ -505,6 +508,9 @@ void TestStockReportPages::windowListsMovedProducts()
     // MARTEAU never moved.
     QCOMPARE(itemsOf(designations), (QStringList{"CLOU", "VIS 6MM"}));
     QCOMPARE(designations->currentText(), QString());
+    // The period proposed is the year so far.
+    QCOMPARE(window.stockCardPage->fromDateEdit->date(), QDate(QDate::currentDate().year(), 1, 1));
+    QCOMPARE(window.stockCardPage->toDateEdit->date(), QDate::currentDate());
     QVERIFY(db.dialogs.shown.isEmpty());
 }
 
