@@ -49,14 +49,15 @@ QList<ListCell> emptyCells(int count)
     return QList<ListCell>(count, ListCell(QString()));
 }
 
-// The total row: its caption and figure, its colours from column `firstFigure` on.
-ListRow totalRow(int columnCount, int captionColumn, qint64 total, int firstFigure)
+// The total row: its caption in the last column but one, the total in the last, both coloured.
+ListRow totalRow(int columnCount, qint64 total)
 {
+    const int captionColumn = columnCount - 2;
     ListRow row{emptyCells(columnCount), totalBackground, {}, true};
     row.cells[captionColumn] = totalCaption;
     row.cells[columnCount - 1] = total;
     row.cellBackgrounds = QList<QColor>(columnCount);
-    for (int column = firstFigure; column < columnCount; ++column)
+    for (int column = captionColumn; column < columnCount; ++column)
         row.cellBackgrounds[column] = totalFigures;
     return row;
 }
@@ -105,6 +106,9 @@ QList<ModelColumn> stockJournalColumns(StockValuation valuation)
     return columns;
 }
 
+namespace {
+
+// The journal's rows from the built records; refused when a value goes beyond 64 bits.
 StockReport stockJournalRows(StockValuation valuation, const std::vector<ProductStock> &records, bool showZeroStock)
 {
     const bool atCost = valuation == StockValuation::AtCost;
@@ -128,10 +132,11 @@ StockReport stockJournalRows(StockValuation valuation, const std::vector<Product
             report.rows.push_back({{product.code, product.designation, stock, price, *value}});
         }
     }
-    report.rows.push_back(atCost ? totalRow(AtCost::Count, AtCost::Price, total, AtCost::Price)
-                                 : totalRow(AtSalePrice::Count, AtSalePrice::Price, total, AtSalePrice::Price));
+    report.rows.push_back(totalRow(atCost ? int(AtCost::Count) : int(AtSalePrice::Count), total));
     return report;
 }
+
+} // namespace
 
 StockReport buildStockJournal(
     StockValuation valuation, const StockJournalRequest &request, const StockProgress &progress)

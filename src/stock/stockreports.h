@@ -37,9 +37,7 @@ struct StockReport {
     std::vector<ListRow> rows; // the detail rows, then the total row
 };
 
-// The journal's rows from the built records; refused when a value goes beyond 64 bits.
-StockReport stockJournalRows(StockValuation valuation, const std::vector<ProductStock> &records, bool showZeroStock);
-// Builds the records and their rows.
+// Builds the records and their rows; refused when a value goes beyond 64 bits.
 StockReport buildStockJournal(
     StockValuation valuation, const StockJournalRequest &request, const StockProgress &progress = {});
 
