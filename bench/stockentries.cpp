@@ -354,6 +354,7 @@ struct CardLine {
     QString date;
     QString kind;
     qint64 number = 0;
+    qint64 partner = 0;
     QString text;
     qint64 in = 0;
     qint64 out = 0;
@@ -361,7 +362,7 @@ struct CardLine {
 };
 
 // A stock card by hand: the old stock with one statement per file, the movements of the period
-// with one statement per file, each partner's name read once, sorted by day.
+// with one statement per file, the partners' names with one statement per file, sorted by day.
 class CardLimit {
 public:
     explicit CardLimit(const BenchContext &context)
@@ -380,8 +381,12 @@ public:
         , m_regularisations(
               context.limitFile(Db::brs).prepare("select Numdoc, DateDoc, DateNum, Qe, Qs from fbrS "
                                                  "where codeprod=? and datenum>=? and datenum<=? order by rowid"))
-        , m_supplier(context.limitFile(Db::four).prepare("select four from ffour where codefour=?"))
-        , m_client(context.limitFile(Db::client).prepare("select client from fclient where codeclient=?"))
+        , m_suppliers(context.limitFile(Db::four).prepare(
+              "select codefour, four from ffour where codefour in (select value from json_each(?))"))
+        , m_clients(
+              context.limitFile(Db::client)
+                  .prepare(
+                      "select codeclient, client from fclient where codeclient in (select value from json_each(?))"))
     { }
 
     std::vector<CardLine> card(const QString &designation, qint64 from, qint64 to)
@@ -398,18 +403,14 @@ public:
         m_regularisedBefore.reset();
 
         std::vector<CardLine> lines;
-        QHash<qint64, QString> suppliers;
-        QHash<qint64, QString> clients;
         readMovements(m_receptions, code, from, to, lines, [&](CardLine &line) {
             line.kind = QStringLiteral("BR");
-            line.text = QStringLiteral("Réception  ( ") + name(m_supplier, suppliers, m_receptions.integer(3), "x")
-                + QStringLiteral(" )");
+            line.partner = m_receptions.integer(3);
             line.in = m_receptions.integer(4);
         });
         readMovements(m_invoices, code, from, to, lines, [&](CardLine &line) {
             line.kind = QStringLiteral("FAC");
-            line.text = QStringLiteral("Vente (Facture)  ( ")
-                + name(m_client, clients, m_invoices.integer(3), "inconnu") + QStringLiteral(" )");
+            line.partner = m_invoices.integer(3);
             line.out = m_invoices.integer(4);
         });
         readMovements(m_regularisations, code, from, to, lines, [&](CardLine &line) {
@@ -418,6 +419,16 @@ public:
             line.in = m_regularisations.integer(3);
             line.out = m_regularisations.integer(4);
         });
+        const QHash<qint64, QString> suppliers = names(m_suppliers, lines, QStringLiteral("BR"));
+        const QHash<qint64, QString> clients = names(m_clients, lines, QStringLiteral("FAC"));
+        for (CardLine &line : lines) {
+            if (line.kind == QLatin1String("BR"))
+                line.text = QStringLiteral("Réception  ( ") + suppliers.value(line.partner, QStringLiteral("x"))
+                    + QStringLiteral(" )");
+            else if (line.kind == QLatin1String("FAC"))
+                line.text = QStringLiteral("Vente (Facture)  ( ")
+                    + clients.value(line.partner, QStringLiteral("inconnu")) + QStringLiteral(" )");
+        }
         std::stable_sort(
             lines.begin(), lines.end(), [](const CardLine &a, const CardLine &b) { return a.dayKey < b.dayKey; });
         for (CardLine &line : lines) {
@@ -459,15 +470,25 @@ private:
         statement.reset();
     }
 
-    static QString name(DirectStatement &statement, QHash<qint64, QString> &names, qint64 code, const char *absent)
+    // The names of the partners of one kind of line, all codes bound at once as a JSON array.
+    static QHash<qint64, QString> names(
+        DirectStatement &statement, const std::vector<CardLine> &lines, const QString &kind)
     {
-        const auto known = names.constFind(code);
-        if (known != names.constEnd())
-            return *known;
-        statement.bind(1, code);
-        const QString read = statement.next() ? QString::fromUtf8(statement.text(0)) : QString::fromLatin1(absent);
+        QSet<qint64> codes;
+        for (const CardLine &line : lines) {
+            if (line.kind == kind)
+                codes.insert(line.partner);
+        }
+        QStringList numbers;
+        for (const qint64 code : codes)
+            numbers << QString::number(code);
+        statement.bind(1, (u'[' + numbers.join(u',') + u']').toUtf8());
+        QHash<qint64, QString> read;
+        while (statement.next()) {
+            if (!read.contains(statement.integer(0)))
+                read.insert(statement.integer(0), QString::fromUtf8(statement.text(1)));
+        }
         statement.reset();
-        names.insert(code, read);
         return read;
     }
 
@@ -478,8 +499,8 @@ private:
     DirectStatement m_receptions;
     DirectStatement m_invoices;
     DirectStatement m_regularisations;
-    DirectStatement m_supplier;
-    DirectStatement m_client;
+    DirectStatement m_suppliers;
+    DirectStatement m_clients;
 };
 
 QString compareCard(const ListModel &shown, const std::vector<CardLine> &expected)
