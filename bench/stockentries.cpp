@@ -1,23 +1,31 @@
 #include "benchcontext.h"
+#include "common/conversions.h"
+#include "common/listmodel.h"
 #include "entries.h"
 #include "stock/productstock.h"
+#include "stock/stockcardpage.h"
+#include "stock/stockjournalpages.h"
+#include "stock/stockreports.h"
 
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
 #include <QHash>
+#include <QSet>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
+
+constexpr qint64 hundredths = 100;
+constexpr int december = 12;
+constexpr int lastDayOfDecember = 31;
 
 struct ProductFigures {
     qint64 code = 0;
     StockQuantities quantities;
 };
-
-bool operator==(const StockQuantities &a, const StockQuantities &b)
-{
-    return a.initial == b.initial && a.received == b.received && a.invoiced == b.invoiced && a.entries == b.entries
-        && a.exits == b.exits;
-}
 
 QString describe(qint64 code, const StockQuantities &q)
 {
@@ -128,15 +136,23 @@ private:
     DirectStatement m_regularised;
 };
 
-// Every product's stock through the program's per-product function, as the stock journals
-// build their records.
+// Every product's stock as the program reads it for the journals and the year closing, by code.
 std::vector<ProductFigures> programFigures()
 {
     std::vector<ProductFigures> result;
-    Query products = runQuery(Db::prod, "select codeprod from fprod");
-    while (products.next())
-        result.push_back({products.integer(0), stockQuantities(products.text(0))});
+    if (const std::optional<std::vector<ProductStock>> stocks = allProductStocks()) {
+        result.reserve(stocks->size());
+        for (const ProductStock &stock : *stocks)
+            result.push_back({stock.product.code, stock.quantities});
+    }
     return result;
+}
+
+std::vector<ProductFigures> byCode(std::vector<ProductFigures> figures)
+{
+    std::sort(figures.begin(), figures.end(),
+        [](const ProductFigures &a, const ProductFigures &b) { return a.code < b.code; });
+    return figures;
 }
 
 Entry oneProductEntry(const BenchContext &context)
@@ -163,11 +179,14 @@ Entry allProductsEntry(const BenchContext &context)
     auto sink = std::make_shared<size_t>(0);
     Entry entry;
     entry.name = QStringLiteral("stock of all products");
-    entry.program.run = [sink] { *sink += programFigures().size(); };
+    entry.program.run = [sink] {
+        if (const std::optional<std::vector<ProductStock>> stocks = allProductStocks())
+            *sink += stocks->size();
+    };
     entry.limit.run = [limit, sink] { *sink += limit->figures().size(); };
     entry.check = [limit]() -> QString {
-        const std::vector<ProductFigures> expected = programFigures();
-        const std::vector<ProductFigures> found = limit->figures();
+        const std::vector<ProductFigures> expected = byCode(programFigures());
+        const std::vector<ProductFigures> found = byCode(limit->figures());
         if (expected.size() != found.size())
             return QStringLiteral("%1 products / %2").arg(expected.size()).arg(found.size());
         for (size_t i = 0; i < expected.size(); ++i) {
@@ -180,9 +199,440 @@ Entry allProductsEntry(const BenchContext &context)
     return entry;
 }
 
+// One line of a stock journal: the product, its figures, its price and its value.
+struct JournalLine {
+    qint64 code = 0;
+    QString designation;
+    StockQuantities quantities;
+    qint64 price = 0;
+    qint64 value = 0;
+};
+
+struct Journal {
+    std::vector<JournalLine> lines;
+    qint64 total = 0;
+};
+
+// A stock journal by hand: the products in designation order and the three grouped sums,
+// merged in memory; products without stock left out, each valued at its own price.
+class JournalLimit {
+public:
+    JournalLimit(const BenchContext &context, StockValuation valuation)
+        : m_valuation(valuation)
+        , m_products(
+              context.limitFile(Db::prod).prepare("select codeprod, prod, Qi, Pa, Pvd from fprod order by prod, rowid"))
+        , m_received(
+              context.limitFile(Db::br).prepare("select codeprod, sum(qte) from fbr not indexed group by codeprod"))
+        , m_invoiced(context.limitFile(Db::facv).prepare(
+              "select codeprod, sum(qte) from facv not indexed where statut='1' group by codeprod"))
+        , m_regularised(context.limitFile(Db::brs).prepare(
+              "select codeprod, sum(qe), sum(qs) from fbrS not indexed group by codeprod"))
+    { }
+
+    Journal journal()
+    {
+        constexpr int priceColumn = 3;
+        constexpr int retailColumn = 4;
+        const int price = m_valuation == StockValuation::AtCost ? priceColumn : retailColumn;
+        std::vector<JournalLine> lines;
+        QHash<qint64, size_t> position;
+        while (m_products.next()) {
+            JournalLine line;
+            line.code = m_products.integer(0);
+            line.designation = QString::fromUtf8(m_products.text(1));
+            line.quantities.initial = m_products.integer(2);
+            line.price = m_products.integer(price);
+            position.insert(line.code, lines.size());
+            lines.push_back(std::move(line));
+        }
+        m_products.reset();
+        const auto merge = [&](DirectStatement &statement, auto apply) {
+            while (statement.next()) {
+                const auto found = position.constFind(statement.integer(0));
+                if (found != position.constEnd())
+                    apply(lines[*found].quantities, statement);
+            }
+            statement.reset();
+        };
+        merge(m_received, [](StockQuantities &q, const DirectStatement &row) { q.received = row.integer(1); });
+        merge(m_invoiced, [](StockQuantities &q, const DirectStatement &row) { q.invoiced = row.integer(1); });
+        merge(m_regularised, [](StockQuantities &q, const DirectStatement &row) {
+            q.entries = row.integer(1);
+            q.exits = row.integer(2);
+        });
+        Journal journal;
+        for (JournalLine &line : lines) {
+            const qint64 stock = line.quantities.finalStock();
+            if (stock <= 0)
+                continue;
+            line.value = stock * line.price / hundredths;
+            journal.total += line.value;
+            journal.lines.push_back(std::move(line));
+        }
+        return journal;
+    }
+
+private:
+    StockValuation m_valuation;
+    DirectStatement m_products;
+    DirectStatement m_received;
+    DirectStatement m_invoiced;
+    DirectStatement m_regularised;
+};
+
+// What a journal's list shows, in the limit's terms: empty when it agrees, else the first difference.
+QString compareJournal(const ListModel &shown, const Journal &expected, StockValuation valuation)
+{
+    const bool atCost = valuation == StockValuation::AtCost;
+    if (shown.detailRowCount() != int(expected.lines.size()))
+        return QStringLiteral("%1 rows / %2").arg(shown.detailRowCount()).arg(expected.lines.size());
+    for (int row = 0; row < int(expected.lines.size()); ++row) {
+        const JournalLine &line = expected.lines[size_t(row)];
+        const StockQuantities &q = line.quantities;
+        const QList<qint64> figures = atCost ? QList<qint64>{line.code, q.initial, q.received, q.entries, q.exits,
+                                          q.invoiced, q.finalStock(), line.price, line.value}
+                                             : QList<qint64>{line.code, q.finalStock(), line.price, line.value};
+        const QList<int> columns = atCost ? QList<int>{0, 2, 3, 4, 5, 6, 7, 8, 9} : QList<int>{0, 2, 3, 4};
+        for (int i = 0; i < columns.size(); ++i) {
+            if (shown.cell(row, columns[i]).number() != figures[i])
+                return QStringLiteral("row %1 column %2: %3 / %4")
+                    .arg(row)
+                    .arg(columns[i])
+                    .arg(shown.cell(row, columns[i]).number())
+                    .arg(figures[i]);
+        }
+        if (shown.cell(row, 1).displayText(ColumnKind::Text) != line.designation)
+            return QStringLiteral("row %1: %2 / %3")
+                .arg(row)
+                .arg(shown.cell(row, 1).displayText(ColumnKind::Text), line.designation);
+    }
+    const int last = shown.rowCount() - 1;
+    const qint64 total = shown.cell(last, shown.columnCount() - 1).number();
+    return total == expected.total ? QString() : QStringLiteral("total %1 / %2").arg(total).arg(expected.total);
+}
+
+// "(#F8) Afficher" of a journal tab, its page built once as the window keeps it.
+Entry journalEntry(const BenchContext &context, StockValuation valuation)
+{
+    struct State {
+        CurrentValues values;
+        std::unique_ptr<StockJournalAtCostPage> atCost;
+        std::unique_ptr<StockJournalAtSalePricePage> atSalePrice;
+        std::unique_ptr<JournalLimit> limit;
+        qint64 sink = 0;
+
+        void show()
+        {
+            if (atCost)
+                atCost->showStockJournalAtCost();
+            else
+                atSalePrice->showStockJournalAtSalePrice();
+        }
+        const ListModel &shown() const { return atCost ? *atCost->journalModel : *atSalePrice->journalModel; }
+    };
+    auto state = std::make_shared<State>();
+    state->values.dateText = todayText();
+    if (valuation == StockValuation::AtCost)
+        state->atCost = std::make_unique<StockJournalAtCostPage>(state->values);
+    else
+        state->atSalePrice = std::make_unique<StockJournalAtSalePricePage>(state->values);
+    state->limit = std::make_unique<JournalLimit>(context, valuation);
+    Entry entry;
+    entry.name = valuation == StockValuation::AtCost ? QStringLiteral("stock journal at cost")
+                                                     : QStringLiteral("stock journal at sale price");
+    entry.program.run = [state] { state->show(); };
+    entry.limit.run = [state] { state->sink += state->limit->journal().total; };
+    entry.check = [state, valuation]() -> QString {
+        state->show();
+        return compareJournal(state->shown(), state->limit->journal(), valuation);
+    };
+    return entry;
+}
+
+struct CardLine {
+    qint32 dayKey = 0;
+    QString date;
+    QString kind;
+    qint64 number = 0;
+    qint64 partner = 0;
+    QString text;
+    qint64 in = 0;
+    qint64 out = 0;
+    qint64 stock = 0;
+};
+
+// A stock card by hand: the old stock with one statement per file, the movements of the period
+// with one statement per file, the partners' names with one statement per file, sorted by day.
+class CardLimit {
+public:
+    explicit CardLimit(const BenchContext &context)
+        : m_product(context.limitFile(Db::prod).prepare("select codeprod, Qi from fprod where prod=?"))
+        , m_receivedBefore(context.limitFile(Db::br).prepare("select sum(qte) from fbr where codeprod=? and datenum<?"))
+        , m_invoicedBefore(context.limitFile(Db::facv).prepare(
+              "select sum(qte) from facv where codeprod=? and datenum<? and statut='1'"))
+        , m_regularisedBefore(
+              context.limitFile(Db::brs).prepare("select sum(qe), sum(qs) from fbrS where codeprod=? and datenum<?"))
+        , m_receptions(
+              context.limitFile(Db::br).prepare("select Numdoc, DateDoc, DateNum, CodeFour, Qte from fbr "
+                                                "where codeprod=? and datenum>=? and datenum<=? order by rowid"))
+        , m_invoices(context.limitFile(Db::facv).prepare(
+              "select Numdoc, DateDoc, DateNum, Codeclient, Qte from facv where codeprod=? and datenum>=? and "
+              "datenum<=? and statut='1' order by rowid"))
+        , m_regularisations(
+              context.limitFile(Db::brs).prepare("select Numdoc, DateDoc, DateNum, Qe, Qs from fbrS "
+                                                 "where codeprod=? and datenum>=? and datenum<=? order by rowid"))
+        , m_suppliers(context.limitFile(Db::four).prepare(
+              "select codefour, four from ffour where codefour in (select value from json_each(?))"))
+        , m_clients(
+              context.limitFile(Db::client)
+                  .prepare(
+                      "select codeclient, client from fclient where codeclient in (select value from json_each(?))"))
+    { }
+
+    std::vector<CardLine> card(const QString &designation, qint64 from, qint64 to)
+    {
+        m_product.bind(1, designation.toUtf8());
+        const bool found = m_product.next();
+        const qint64 code = found ? m_product.integer(0) : 0;
+        qint64 stock = found ? m_product.integer(1) : 0;
+        m_product.reset();
+        stock += sumBefore(m_receivedBefore, code, from) - sumBefore(m_invoicedBefore, code, from);
+        bindCodeAndDay(m_regularisedBefore, code, from);
+        if (m_regularisedBefore.next())
+            stock += m_regularisedBefore.integer(0) - m_regularisedBefore.integer(1);
+        m_regularisedBefore.reset();
+
+        std::vector<CardLine> lines;
+        readMovements(m_receptions, code, from, to, lines, [&](CardLine &line) {
+            line.kind = QStringLiteral("BR");
+            line.partner = m_receptions.integer(3);
+            line.in = m_receptions.integer(4);
+        });
+        readMovements(m_invoices, code, from, to, lines, [&](CardLine &line) {
+            line.kind = QStringLiteral("FAC");
+            line.partner = m_invoices.integer(3);
+            line.out = m_invoices.integer(4);
+        });
+        readMovements(m_regularisations, code, from, to, lines, [&](CardLine &line) {
+            line.kind = QStringLiteral("BRS");
+            line.text = QStringLiteral("Régul. stock BRS");
+            line.in = m_regularisations.integer(3);
+            line.out = m_regularisations.integer(4);
+        });
+        const QHash<qint64, QString> suppliers = names(m_suppliers, lines, QStringLiteral("BR"));
+        const QHash<qint64, QString> clients = names(m_clients, lines, QStringLiteral("FAC"));
+        for (CardLine &line : lines) {
+            if (line.kind == QLatin1String("BR"))
+                line.text = QStringLiteral("Réception  ( ") + suppliers.value(line.partner, QStringLiteral("x"))
+                    + QStringLiteral(" )");
+            else if (line.kind == QLatin1String("FAC"))
+                line.text = QStringLiteral("Vente (Facture)  ( ")
+                    + clients.value(line.partner, QStringLiteral("inconnu")) + QStringLiteral(" )");
+        }
+        std::stable_sort(
+            lines.begin(), lines.end(), [](const CardLine &a, const CardLine &b) { return a.dayKey < b.dayKey; });
+        for (CardLine &line : lines) {
+            stock += line.in - line.out;
+            line.stock = stock;
+        }
+        return lines;
+    }
+
+private:
+    static void bindCodeAndDay(DirectStatement &statement, qint64 code, qint64 day)
+    {
+        statement.bind(1, code);
+        statement.bind(2, day);
+    }
+
+    static qint64 sumBefore(DirectStatement &statement, qint64 code, qint64 day)
+    {
+        bindCodeAndDay(statement, code, day);
+        const qint64 sum = statement.next() ? statement.integer(0) : 0;
+        statement.reset();
+        return sum;
+    }
+
+    template <typename Describe>
+    static void readMovements(DirectStatement &statement, qint64 code, qint64 from, qint64 to,
+        std::vector<CardLine> &lines, Describe describe)
+    {
+        bindCodeAndDay(statement, code, from);
+        statement.bind(3, to);
+        while (statement.next()) {
+            CardLine line;
+            line.number = statement.integer(0);
+            line.date = QString::fromUtf8(statement.text(1));
+            line.dayKey = qint32(statement.integer(2));
+            describe(line);
+            lines.push_back(std::move(line));
+        }
+        statement.reset();
+    }
+
+    // The names of the partners of one kind of line, all codes bound at once as a JSON array.
+    static QHash<qint64, QString> names(
+        DirectStatement &statement, const std::vector<CardLine> &lines, const QString &kind)
+    {
+        QSet<qint64> codes;
+        for (const CardLine &line : lines) {
+            if (line.kind == kind)
+                codes.insert(line.partner);
+        }
+        QStringList numbers;
+        for (const qint64 code : codes)
+            numbers << QString::number(code);
+        statement.bind(1, (u'[' + numbers.join(u',') + u']').toUtf8());
+        QHash<qint64, QString> read;
+        while (statement.next()) {
+            if (!read.contains(statement.integer(0)))
+                read.insert(statement.integer(0), QString::fromUtf8(statement.text(1)));
+        }
+        statement.reset();
+        return read;
+    }
+
+    DirectStatement m_product;
+    DirectStatement m_receivedBefore;
+    DirectStatement m_invoicedBefore;
+    DirectStatement m_regularisedBefore;
+    DirectStatement m_receptions;
+    DirectStatement m_invoices;
+    DirectStatement m_regularisations;
+    DirectStatement m_suppliers;
+    DirectStatement m_clients;
+};
+
+QString compareCard(const ListModel &shown, const std::vector<CardLine> &expected)
+{
+    // The old stock row, the movements, the totals row.
+    if (shown.rowCount() != int(expected.size()) + 2)
+        return QStringLiteral("%1 rows / %2").arg(shown.rowCount()).arg(expected.size() + 2);
+    for (int row = 0; row < int(expected.size()); ++row) {
+        const CardLine &line = expected[size_t(row)];
+        const int at = row + 1;
+        const bool same = shown.cell(at, 0).displayText(ColumnKind::Text) == line.date
+            && shown.cell(at, 1).displayText(ColumnKind::Text) == line.kind && shown.cell(at, 2).number() == line.number
+            && shown.cell(at, 3).displayText(ColumnKind::Text) == line.text && shown.cell(at, 4).number() == line.in
+            && shown.cell(at, 5).number() == line.out && shown.cell(at, 6).number() == line.stock;
+        if (!same)
+            return QStringLiteral("row %1: %2 %3 / %4 %5")
+                .arg(at)
+                .arg(shown.cell(at, 3).displayText(ColumnKind::Text))
+                .arg(shown.cell(at, 6).number())
+                .arg(line.text)
+                .arg(line.stock);
+    }
+    return {};
+}
+
+// The busiest product's card over every document of the shop.
+Entry stockCardEntry(const BenchContext &context)
+{
+    struct State {
+        CurrentValues values;
+        std::unique_ptr<StockCardPage> page;
+        std::unique_ptr<CardLimit> limit;
+        QString designation;
+        qint64 from = 0;
+        qint64 to = 0;
+        size_t sink = 0;
+    };
+    auto state = std::make_shared<State>();
+    const Lookup<Product> product = findProductByCode(busiestProduct(context));
+    state->designation = product->designation;
+    const int year = QDate::currentDate().year();
+    // Generated documents fall in the year and in December of the year before.
+    const QDate first(year - 1, december, 1);
+    const QDate last(year, december, lastDayOfDecember);
+    const QString dateFormat = QStringLiteral("dd/MM/yyyy");
+    state->from = dateToDateNum(first.toString(dateFormat));
+    state->to = dateToDateNum(last.toString(dateFormat));
+    state->page = std::make_unique<StockCardPage>(state->values);
+    state->page->designationBox->setEditText(state->designation);
+    state->page->fromDateEdit->setDate(first);
+    state->page->toDateEdit->setDate(last);
+    state->limit = std::make_unique<CardLimit>(context);
+    Entry entry;
+    entry.name = QStringLiteral("stock card");
+    entry.program.run = [state] { state->page->showStockCard(); };
+    entry.limit.run = [state] { state->sink += state->limit->card(state->designation, state->from, state->to).size(); };
+    entry.check = [state]() -> QString {
+        state->page->showStockCard();
+        return compareCard(*state->page->cardModel, state->limit->card(state->designation, state->from, state->to));
+    };
+    return entry;
+}
+
+// The designations of the products that moved, by hand: the codes of each file's lines, then the
+// products in designation order.
+class DesignationsLimit {
+public:
+    explicit DesignationsLimit(const BenchContext &context)
+        : m_products(context.limitFile(Db::prod).prepare("select codeprod, prod from fprod order by prod, rowid"))
+    {
+        m_codes.push_back(context.limitFile(Db::br).prepare("select distinct codeprod from fbr"));
+        m_codes.push_back(context.limitFile(Db::bl).prepare("select distinct codeprod from fbl"));
+        m_codes.push_back(context.limitFile(Db::facv).prepare("select distinct codeprod from facv"));
+        m_codes.push_back(context.limitFile(Db::brs).prepare("select distinct codeprod from fbrS"));
+    }
+
+    QStringList designations()
+    {
+        QSet<qint64> moved;
+        for (DirectStatement &codes : m_codes) {
+            while (codes.next())
+                moved.insert(codes.integer(0));
+            codes.reset();
+        }
+        QStringList listed;
+        while (m_products.next()) {
+            if (moved.contains(m_products.integer(0)))
+                listed << QString::fromUtf8(m_products.text(1));
+        }
+        m_products.reset();
+        return listed;
+    }
+
+private:
+    std::vector<DirectStatement> m_codes;
+    DirectStatement m_products;
+};
+
+// The stock card's "Désignation:" list filled, as when the window is built.
+Entry designationsEntry(const BenchContext &context)
+{
+    struct State {
+        CurrentValues values;
+        std::unique_ptr<StockCardPage> page;
+        std::unique_ptr<DesignationsLimit> limit;
+        qsizetype sink = 0;
+    };
+    auto state = std::make_shared<State>();
+    state->page = std::make_unique<StockCardPage>(state->values);
+    state->limit = std::make_unique<DesignationsLimit>(context);
+    Entry entry;
+    entry.name = QStringLiteral("stock card designation list");
+    entry.program.prepare = [state] { state->page->designationBox->clear(); };
+    entry.program.run = [state] { state->page->fillStockCardDesignations(); };
+    entry.limit.run = [state] { state->sink += state->limit->designations().size(); };
+    entry.check = [state]() -> QString {
+        state->page->designationBox->clear();
+        state->page->fillStockCardDesignations();
+        QStringList listed;
+        for (int i = 0; i < state->page->designationBox->count(); ++i)
+            listed << state->page->designationBox->itemText(i);
+        const QStringList expected = state->limit->designations();
+        return listed == expected ? QString()
+                                  : QStringLiteral("%1 designations / %2").arg(listed.size()).arg(expected.size());
+    };
+    return entry;
+}
+
 } // namespace
 
 std::vector<Entry> stockEntries(const BenchContext &context)
 {
-    return {oneProductEntry(context), allProductsEntry(context)};
+    return {oneProductEntry(context), allProductsEntry(context), journalEntry(context, StockValuation::AtCost),
+        journalEntry(context, StockValuation::AtSalePrice), stockCardEntry(context), designationsEntry(context)};
 }

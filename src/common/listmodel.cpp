@@ -59,10 +59,14 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole:
         return int(alignmentOf(column.alignment));
     case Qt::BackgroundRole:
+        if (index.column() < line.cellBackgrounds.size() && line.cellBackgrounds[index.column()].isValid())
+            return line.cellBackgrounds[index.column()];
         if (line.background.isValid())
             return line.background;
         if (line.total)
             return m_totalBackground;
+        if (column.background.isValid())
+            return column.background;
         if (index.row() % 2 == 1 && m_alternateBackground.isValid())
             return m_alternateBackground;
         return {};

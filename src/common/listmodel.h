@@ -26,6 +26,8 @@ struct ModelColumn {
     ColumnKind kind = ColumnKind::Text;
     // Text colour of the column's cells; invalid for the list's own.
     QColor foreground = {};
+    // Background of the column's cells (a highlighted figure); invalid for the list's own.
+    QColor background = {};
 };
 
 // A text, or a number kept as a number so an export writes it as one. In an amount column a
@@ -56,6 +58,8 @@ struct ListRow {
     QColor foreground = {};
     // The total row closing a listing: coloured as such, and apart from the rows a report counts.
     bool total = false;
+    // Backgrounds of single cells, by column, over the row's; invalid or missing for the row's.
+    QList<QColor> cellBackgrounds = {};
 };
 
 class ListModel : public QAbstractTableModel {

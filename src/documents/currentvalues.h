@@ -30,4 +30,6 @@ struct CurrentValues {
     QString driver;
     QString registration;
     QString lookupMode; // "FOUR", "CLIENT", "PROD", "FAM" or "REF"
+    // The family filter of both stock journals: "Famille:" of tab 5 as its last run read it.
+    QString journalFamily;
 };

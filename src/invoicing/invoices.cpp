@@ -146,7 +146,7 @@ std::optional<qint64> writeClient(const InvoiceHeader &header)
     client.article = header.article;
     client.nis = header.nis;
     if (!found.isFound())
-        return insertPartner(PartnerKind::Client, client);
+        return insertNewPartner(PartnerKind::Client, client);
     if (!storePartner(PartnerKind::Client, client))
         return std::nullopt;
     return client.code;

@@ -283,7 +283,7 @@ void PartnerPage::savePartner()
     // A new record takes a code free at the time it is stored, never the code of a record made
     // meanwhile elsewhere; a refused statement keeps the form for another try.
     if (m_newRecord) {
-        const std::optional<qint64> code = insertPartner(m_table.kind, partner);
+        const std::optional<qint64> code = insertNewPartner(m_table.kind, partner);
         if (!code)
             return;
         partner.code = *code;

@@ -2,6 +2,8 @@
 
 #include "storage/columns.h"
 
+#include <QStringList>
+
 namespace {
 
 struct PartnerStatements {
@@ -87,6 +89,31 @@ Lookup<Partner> findPartnerByCode(PartnerKind kind, qint64 code)
     return findOne(kind, statementsOf(kind).byCode, code);
 }
 
+std::optional<QHash<qint64, QString>> partnerNames(PartnerKind kind, const QSet<qint64> &codes)
+{
+    // The codes go in as one bound JSON array, so one statement serves any number of them.
+    static const char *const clients
+        = "select Codeclient, client from fclient where Codeclient in (select value from json_each(?))";
+    static const char *const suppliers
+        = "select Codefour, four from ffour where Codefour in (select value from json_each(?))";
+    QStringList numbers;
+    numbers.reserve(codes.size());
+    for (const qint64 code : codes)
+        numbers << QString::number(code);
+    const QString array = u'[' + numbers.join(u',') + u']';
+    Query rows = runQuery(partnerConnection(kind), kind == PartnerKind::Client ? clients : suppliers, {array});
+    QHash<qint64, QString> names;
+    while (rows.next()) {
+        // The first partner stored under a code, as a lookup by code finds it.
+        const qint64 code = rows.integer(0);
+        if (!names.contains(code))
+            names.insert(code, rows.text(1));
+    }
+    if (!rows.ok())
+        return std::nullopt;
+    return names;
+}
+
 std::optional<qint64> nextPartnerCode(PartnerKind kind)
 {
     const std::optional<qint64> highest = readInteger(statementsOf(kind).connection, statementsOf(kind).maxCode);
@@ -95,7 +122,7 @@ std::optional<qint64> nextPartnerCode(PartnerKind kind)
     return *highest + 1;
 }
 
-std::optional<qint64> insertPartner(PartnerKind kind, const Partner &partner)
+std::optional<qint64> insertNewPartner(PartnerKind kind, const Partner &partner)
 {
     Transaction transaction(partnerConnection(kind));
     const std::optional<qint64> code = transaction.ok() ? insertUnderNextCode(kind, partner) : std::nullopt;

@@ -275,7 +275,7 @@ void ProductPage::saveProduct()
     // A new record takes a code free at the time it is stored, never the code of a record made
     // meanwhile elsewhere; a refused statement keeps the form for another try.
     if (m_newRecord) {
-        const std::optional<qint64> code = insertProduct(product);
+        const std::optional<qint64> code = insertNewProduct(product);
         if (!code)
             return;
         product.code = *code;

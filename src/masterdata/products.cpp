@@ -100,7 +100,29 @@ std::optional<qint64> nextProductCode()
     return next == codes::settlementProduct ? next + 1 : next;
 }
 
-std::optional<qint64> insertProduct(const Product &product)
+std::optional<QList<Product>> productsByDesignation()
+{
+    Query rows = runQuery(Db::prod, "select * from fprod order by Prod, rowid");
+    QList<Product> products;
+    while (rows.next())
+        products.append(productOf(rows));
+    if (!rows.ok())
+        return std::nullopt;
+    return products;
+}
+
+std::optional<QList<ProductDesignation>> allProductDesignations()
+{
+    Query rows = runQuery(Db::prod, "select Codeprod, Prod from fprod order by Prod, rowid");
+    QList<ProductDesignation> designations;
+    while (rows.next())
+        designations.append({rows.integer(0), rows.text(1)});
+    if (!rows.ok())
+        return std::nullopt;
+    return designations;
+}
+
+std::optional<qint64> insertNewProduct(const Product &product)
 {
     Transaction transaction(Db::prod);
     const std::optional<qint64> code = transaction.ok() ? insertUnderNextCode(product) : std::nullopt;

@@ -37,9 +37,19 @@ std::optional<bool> isDesignationTaken(const QString &designation, qint64 code);
 // The highest code plus one; 9999 is passed over, as it marks the settlement line of documents.
 std::optional<qint64> nextProductCode();
 
+// Every product in designation order, those of one designation as stored; nothing when the read
+// failed (already reported).
+std::optional<QList<Product>> productsByDesignation();
+struct ProductDesignation {
+    qint64 code = 0;
+    QString designation;
+};
+// The same order with only the codes and designations, for long lists that need no more.
+std::optional<QList<ProductDesignation>> allProductDesignations();
+
 // Inserts a new product under the next free code, in one transaction; its code, or nothing
 // when storage refused (already reported).
-std::optional<qint64> insertProduct(const Product &product);
+std::optional<qint64> insertNewProduct(const Product &product);
 // Replaces the product stored under product.code, or inserts it under that code when none is;
 // false when storage refused.
 bool storeProduct(const Product &product);

@@ -2,6 +2,8 @@
 
 #include "storage/database.h"
 
+#include <QHash>
+
 namespace {
 
 constexpr qint64 hundredths = 100;
@@ -9,6 +11,39 @@ constexpr qint64 hundredths = 100;
 qint64 initialQuantity(const QString &productCode)
 {
     return queryInteger(Db::prod, "select Qi from fprod where codeprod=?", {productCode});
+}
+
+void readRegularisations(Query regularisations, StockQuantities &q)
+{
+    if (regularisations.next()) {
+        q.entries = regularisations.integer(0);
+        q.exits = regularisations.integer(1);
+    }
+}
+
+// Rows grouped by code: the code, whether it is a whole number, then the sums.
+namespace Grouped {
+enum : int { Code, IsWholeNumber, FirstSum, SecondSum };
+}
+
+// Adds the grouped sums of one file to the products they belong to; false when the read failed.
+// Codes of no product (settlement lines among them) are passed over, and so are codes no product
+// can carry, which `codeprod=?` does not match either: an empty code, a word or a fraction would
+// read as another number.
+template <typename Apply>
+bool mergeSums(
+    Query sums, const QHash<qint64, QList<size_t>> &positions, std::vector<ProductStock> &stocks, Apply apply)
+{
+    while (sums.next()) {
+        if (!sums.integer(Grouped::IsWholeNumber))
+            continue;
+        const auto found = positions.constFind(sums.integer(Grouped::Code));
+        if (found == positions.constEnd())
+            continue;
+        for (const size_t at : *found)
+            apply(stocks[at].quantities, sums);
+    }
+    return sums.ok();
 }
 
 } // namespace
@@ -20,21 +55,20 @@ StockQuantities stockQuantities(const QString &productCode)
     q.received = queryInteger(Db::br, "select SUM(qte) from fbr where codeprod=?", {productCode});
     // A cancelled invoice is void: its goods are back in stock until it is restored.
     q.invoiced = queryInteger(Db::facv, "select SUM(qte) from facv where codeprod=? and statut='1'", {productCode});
-    q.entries = queryInteger(Db::brs, "select SUM(qe) from fbrs where codeprod=?", {productCode});
-    q.exits = queryInteger(Db::brs, "select SUM(qs) from fbrs where codeprod=?", {productCode});
+    readRegularisations(runQuery(Db::brs, "select SUM(qe), SUM(qs) from fbrs where codeprod=?", {productCode}), q);
     return q;
 }
 
 StockQuantities stockQuantitiesBefore(const QString &productCode, qint32 dayKey)
 {
-    const QString key = QString::number(dayKey);
+    const qint64 key = dayKey;
     StockQuantities q;
     q.initial = initialQuantity(productCode);
     q.received = queryInteger(Db::br, "select sum(qte) from fbr where codeprod=? and datenum<?", {productCode, key});
     q.invoiced = queryInteger(
         Db::facv, "select sum(qte) from facv where codeprod=? and datenum<? and statut='1'", {productCode, key});
-    q.entries = queryInteger(Db::brs, "select sum(qe) from fbrs where codeprod=? and datenum<?", {productCode, key});
-    q.exits = queryInteger(Db::brs, "select sum(qs) from fbrs where codeprod=? and datenum<?", {productCode, key});
+    readRegularisations(
+        runQuery(Db::brs, "select sum(qe), sum(qs) from fbrs where codeprod=? and datenum<?", {productCode, key}), q);
     return q;
 }
 
@@ -48,7 +82,124 @@ qint64 productStockBefore(const QString &productCode, qint32 dayKey)
     return stockQuantitiesBefore(productCode, dayKey).finalStock();
 }
 
-qint64 stockValue(qint64 stock, qint64 price)
+namespace {
+
+// The columns the history reads of each file, in this order.
+namespace History {
+enum : int { Number, Date, DayKey, Partner, Quantity };
+}
+// Regularisations have no partner: their entry and exit stand where the others have partner and
+// quantity.
+namespace RegularisationHistory {
+enum : int { Entry = History::Partner, Exit = History::Quantity };
+}
+
+// Adds one file's lines up to the last day: those before the first day to the old stock, the
+// others to the period. False when the read failed.
+template <typename Count>
+bool readHistory(Query rows, StockLine::Kind kind, qint32 fromDayKey, StockHistory &history, Count count)
 {
-    return stock * price / hundredths;
+    while (rows.next()) {
+        StockLine line;
+        line.kind = kind;
+        line.dayKey = qint32(rows.integer(History::DayKey));
+        count(line, rows);
+        if (line.dayKey < fromDayKey) {
+            history.before.received += kind == StockLine::Kind::Reception ? line.in : 0;
+            history.before.entries += kind == StockLine::Kind::Regularisation ? line.in : 0;
+            history.before.invoiced += kind == StockLine::Kind::Invoice ? line.out : 0;
+            history.before.exits += kind == StockLine::Kind::Regularisation ? line.out : 0;
+            continue;
+        }
+        line.number = rows.integer(History::Number);
+        line.date = rows.text(History::Date);
+        history.lines.push_back(std::move(line));
+    }
+    return rows.ok();
+}
+
+} // namespace
+
+std::optional<StockHistory> stockHistory(const Product &product, qint32 fromDayKey, qint32 toDayKey)
+{
+    const qint64 code = product.code;
+    const qint64 last = toDayKey;
+    StockHistory history;
+    history.before.initial = product.initialQuantity;
+    // Rows without a day key are neither before a day nor in a period, as for the stock before a day.
+    const bool read = readHistory(runQuery(Db::br,
+                                      "select Numdoc, DateDoc, DateNum, CodeFour, Qte from fbr "
+                                      "where codeprod=? and datenum<=? order by rowid",
+                                      {code, last}),
+                          StockLine::Kind::Reception, fromDayKey, history,
+                          [](StockLine &line, const Query &row) {
+                              line.partnerCode = row.integer(History::Partner);
+                              line.in = row.integer(History::Quantity);
+                          })
+        && readHistory(runQuery(Db::facv,
+                           "select Numdoc, DateDoc, DateNum, Codeclient, Qte from facv "
+                           "where codeprod=? and datenum<=? and statut='1' order by rowid",
+                           {code, last}),
+            StockLine::Kind::Invoice, fromDayKey, history,
+            [](StockLine &line, const Query &row) {
+                line.partnerCode = row.integer(History::Partner);
+                line.out = row.integer(History::Quantity);
+            })
+        && readHistory(runQuery(Db::brs,
+                           "select Numdoc, DateDoc, DateNum, Qe, Qs from fbrS "
+                           "where codeprod=? and datenum<=? order by rowid",
+                           {code, last}),
+            StockLine::Kind::Regularisation, fromDayKey, history, [](StockLine &line, const Query &row) {
+                line.in = row.integer(RegularisationHistory::Entry);
+                line.out = row.integer(RegularisationHistory::Exit);
+            });
+    if (!read)
+        return std::nullopt;
+    return history;
+}
+
+std::optional<std::vector<ProductStock>> allProductStocks()
+{
+    const std::optional<QList<Product>> products = productsByDesignation();
+    if (!products)
+        return std::nullopt;
+    std::vector<ProductStock> stocks;
+    stocks.reserve(size_t(products->size()));
+    // A code stored twice gets the movements of that code on each of its rows, as product by
+    // product.
+    QHash<qint64, QList<size_t>> positions;
+    for (const Product &product : *products) {
+        positions[product.code].append(stocks.size());
+        stocks.push_back({product, {.initial = product.initialQuantity}});
+    }
+    // Scanning each file once and grouping beats walking the product index row by row; the type of
+    // a code is looked at once per group, not per row.
+    const bool read = mergeSums(runQuery(Db::br,
+                                    "select codeprod, typeof(codeprod)='integer', sum(qte) from fbr not indexed "
+                                    "group by codeprod"),
+                          positions, stocks,
+                          [](StockQuantities &q, const Query &row) { q.received = row.integer(Grouped::FirstSum); })
+        && mergeSums(runQuery(Db::facv,
+                         "select codeprod, typeof(codeprod)='integer', sum(qte) from facv not indexed "
+                         "where statut='1' group by codeprod"),
+            positions, stocks,
+            [](StockQuantities &q, const Query &row) { q.invoiced = row.integer(Grouped::FirstSum); })
+        && mergeSums(runQuery(Db::brs,
+                         "select codeprod, typeof(codeprod)='integer', sum(qe), sum(qs) from fbrS not indexed "
+                         "group by codeprod"),
+            positions, stocks, [](StockQuantities &q, const Query &row) {
+                q.entries = row.integer(Grouped::FirstSum);
+                q.exits = row.integer(Grouped::SecondSum);
+            });
+    if (!read)
+        return std::nullopt;
+    return stocks;
+}
+
+std::optional<qint64> stockValue(qint64 stock, qint64 price)
+{
+    qint64 product = 0;
+    if (__builtin_mul_overflow(stock, price, &product))
+        return std::nullopt;
+    return product / hundredths;
 }

@@ -1,21 +1,41 @@
 #include "stock/stockcardpage.h"
 
 #include "common/forms.h"
+#include "common/listmodel.h"
+#include "common/outcome.h"
 #include "common/returnkeys.h"
 #include "common/widgets.h"
 #include "documents/tablayout.h"
-#include "storage/columns.h"
-#include "storage/database.h"
+#include "masterdata/products.h"
+#include "output/reportactions.h"
+#include "stock/stockreports.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QStringListModel>
+#include <QTreeView>
 
 namespace {
 
 const QColor cardBackground(213, 225, 250);
+const QString dateFormat = QStringLiteral("dd/MM/yyyy");
+
+constexpr int referenceWidth = 250;
+constexpr int designationWidth = 400;
+constexpr int dateWidth = 125;
+constexpr int toCaptionLeft = 260;
+constexpr int toCaptionWidth = 30;
+constexpr int toDateLeft = 290;
+constexpr int buttonWidth = 130;
+constexpr int buttonGap = 10;
+constexpr int listWidth = 785;
+constexpr int january = 1;
+constexpr int firstOfTheMonth = 1;
+// Fits a 1366 × 768 screen; the list takes what a larger one gives.
+constexpr int listHeight = 440;
 
 } // namespace
 
@@ -25,22 +45,25 @@ StockCardPage::StockCardPage(CurrentValues &values, QWidget *parent)
 {
     using namespace TabGrid;
     titleLabel = addTitle(this, QStringLiteral("FICHE DE STOCK"), titleRect());
-    referenceBox = addNumberBox(this, QStringLiteral("Référence:"), gridLabel(0), gridField(0, fieldLeft, 250));
-    designationBox = addNumberBox(this, QStringLiteral("Désignation:"), gridLabel(1), gridField(1, fieldLeft, 400));
+    referenceBox
+        = addNumberBox(this, QStringLiteral("Référence:"), gridLabel(0), gridField(0, fieldLeft, referenceWidth));
+    designationBox
+        = addNumberBox(this, QStringLiteral("Désignation:"), gridLabel(1), gridField(1, fieldLeft, designationWidth));
     makeUpperCase(referenceBox);
     makeUpperCase(designationBox);
-    fromDateEdit = addDateField(this, QStringLiteral("Période du: "), gridLabel(2), gridField(2, fieldLeft, 125));
-    toDateEdit = addDateField(this, QStringLiteral("au: "), gridLabel(2, 260, 30), gridField(2, 290, 125));
-    printButton
-        = addButton(this, QStringLiteral("(#F2) Imprimer"), {left, rowTop + 3 * rowStep + 4, 130, buttonHeight});
-    showButton
-        = addButton(this, QStringLiteral("(#F8) Afficher"), {left + 140, rowTop + 3 * rowStep + 4, 130, buttonHeight});
-    cardList = createReportList(this,
-        {{QStringLiteral("Date"), 100}, {QStringLiteral(" Doc."), 60}, {QStringLiteral(" N° doc."), 60},
-            {QStringLiteral(" Mouvement du stock"), 300}, {QStringLiteral(" Qté entrée"), 80},
-            {QStringLiteral(" Qté sortie"), 80}, {QStringLiteral(" Stock"), 80}},
-        cardBackground);
-    cardList->setGeometry(left, rowTop + 4 * rowStep + 10, 785, 480);
+    fromDateEdit = addDateField(this, QStringLiteral("Période du: "), gridLabel(2), gridField(2, fieldLeft, dateWidth));
+    // A card of the year so far unless the user narrows it.
+    fromDateEdit->setDate(QDate(QDate::currentDate().year(), january, firstOfTheMonth));
+    toDateEdit = addDateField(
+        this, QStringLiteral("au: "), gridLabel(2, toCaptionLeft, toCaptionWidth), gridField(2, toDateLeft, dateWidth));
+    const int buttonsTop = rowTop + 3 * rowStep + 4;
+    printButton = addButton(this, QStringLiteral("(#F2) Imprimer"), {left, buttonsTop, buttonWidth, buttonHeight});
+    showButton = addButton(this, QStringLiteral("(#F8) Afficher"),
+        {left + buttonWidth + buttonGap, buttonsTop, buttonWidth, buttonHeight});
+    cardModel = new ListModel(stockCardColumns(), this);
+    cardList = createReportView(this, cardModel, cardBackground);
+    cardList->setGeometry(left, rowTop + 4 * rowStep + buttonGap, listWidth, listHeight);
+    letGrow(cardList, Growth::DownAndRight);
 
     nameWidgets({{titleLabel, "titleLabel"}, {referenceBox, "referenceBox"}, {designationBox, "designationBox"},
         {fromDateEdit, "fromDateEdit"}, {toDateEdit, "toDateEdit"}, {printButton, "printButton"},
@@ -51,6 +74,7 @@ StockCardPage::StockCardPage(CurrentValues &values, QWidget *parent)
             chooseDesignation();
     });
     connect(showButton, &QPushButton::clicked, this, &StockCardPage::showStockCard);
+    connect(printButton, &QPushButton::clicked, this, &StockCardPage::printStockCard);
 }
 
 void StockCardPage::registerReturnKeys(ReturnKeys &keys)
@@ -60,13 +84,49 @@ void StockCardPage::registerReturnKeys(ReturnKeys &keys)
     keys.onReturn(designationBox, [] {});
 }
 
-void StockCardPage::chooseDesignation()
+void StockCardPage::fillStockCardDesignations()
 {
-    Query product = runQuery(Db::prod, "select * from fprod where prod=?", {designationBox->currentText()});
-    if (!product.next())
+    if (designationBox->count() > 0)
         return;
-    m_values.productCode = product.text(fprod::Codeprod);
-    referenceBox->setEditText(product.text(fprod::ref));
+    const std::optional<QStringList> designations = stockCardDesignations();
+    if (!designations)
+        return;
+    // Thousands of designations: a plain list model, not an item per entry.
+    designationBox->setModel(new QStringListModel(*designations, designationBox));
+    // Nothing is chosen until the user picks an entry.
+    designationBox->setCurrentIndex(-1);
 }
 
-void StockCardPage::showStockCard() { }
+void StockCardPage::chooseDesignation()
+{
+    const Lookup<Product> product = findProductByDesignation(designationBox->currentText());
+    if (!product.isFound())
+        return;
+    m_values.productCode = QString::number(product->code);
+    referenceBox->setEditText(product->reference);
+}
+
+void StockCardPage::showStockCard()
+{
+    cardModel->clear();
+    const StockCardRequest request{designationBox->currentText(), fromDateEdit->date().toString(dateFormat),
+        toDateEdit->date().toString(dateFormat)};
+    StockCard card = buildStockCard(request);
+    if (!reportOutcome(card.outcome))
+        return;
+    m_values.productCode = QString::number(card.product.code);
+    referenceBox->setEditText(card.product.reference);
+    cardModel->setRows(std::move(card.rows));
+
+    QString product = card.product.designation;
+    if (!card.product.reference.isEmpty())
+        product += QStringLiteral(" (Réf. ") + card.product.reference + u')';
+    m_shownHeading = {titleLabel->text(),
+        {QStringLiteral("Produit : ") + product,
+            QStringLiteral("Période du : ") + request.fromDate + QStringLiteral(" au : ") + request.toDate}};
+}
+
+void StockCardPage::printStockCard()
+{
+    printReport(m_shownHeading, *cardModel);
+}

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "documents/currentvalues.h"
+#include "output/listprinter.h"
 
 #include <QWidget>
 
+class ListModel;
 class QComboBox;
 class QDateEdit;
 class QLabel;
 class QPushButton;
-class QTreeWidget;
+class QTreeView;
 class ReturnKeys;
 
 // Tab 7 " FICHE DE STOCK ": the movements of one product over a period.
@@ -18,11 +20,15 @@ public:
 
     void registerReturnKeys(ReturnKeys &keys);
 
+    // Fills "Désignation:" with the products that have movements, when it is still empty.
+    void fillStockCardDesignations();
     // A designation chosen from its list: the product becomes the current one and its reference
     // is shown.
     void chooseDesignation();
-    // "(#F8) Afficher"; the card comes with the stock reports.
+    // "(#F8) Afficher": the old stock, the period's movements with the running stock, the totals.
     void showStockCard();
+    // "(#F2) Imprimer": the card shown, with its product and period.
+    void printStockCard();
 
     QLabel *titleLabel;
     QComboBox *referenceBox;
@@ -31,8 +37,10 @@ public:
     QDateEdit *toDateEdit;
     QPushButton *printButton;
     QPushButton *showButton;
-    QTreeWidget *cardList;
+    QTreeView *cardList;
+    ListModel *cardModel;
 
 private:
     CurrentValues &m_values;
+    ReportHeading m_shownHeading;
 };

@@ -1,15 +1,18 @@
 #include "stock/stockjournalpages.h"
 
 #include "common/forms.h"
-#include "common/widgets.h"
+#include "common/listmodel.h"
 #include "documents/tablayout.h"
+#include "output/reportactions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace {
 
@@ -17,88 +20,154 @@ const QColor atCostBackground(250, 220, 167);
 const QColor atSalePriceBackground(248, 229, 154);
 
 constexpr int listTop = 80;
-constexpr int listHeight = 520;
+// Room for the buttons below on a 1366 × 768 screen; the list takes what a larger one gives.
+constexpr int listHeight = 440;
 constexpr int buttonsTop = listTop + listHeight + 10;
 constexpr int optionsTop = buttonsTop + TabGrid::buttonHeight + 10;
 constexpr int buttonWidth = 130;
+constexpr int atCostListWidth = 875;
+constexpr int atSalePriceListWidth = 725;
+constexpr int familyCaptionWidth = 60;
+constexpr int familyWidth = 250;
+constexpr int atCostStopDateLeft = 360;
+constexpr int stopDateCaptionWidth = 80;
+constexpr int stopDateWidth = 100;
+constexpr int checkWidth = 200;
+constexpr int excelButtonWidth = 200;
+constexpr int progressLabelWidth = 120;
+constexpr int gap = 10;
+// Often enough for the bar to move, seldom enough to cost nothing beside the reading.
+constexpr qint64 repaintEveryMs = 50;
 
 // "ARRETE AU : " and the date the window was built on; returns the date label.
 QLabel *addStopDate(QWidget *page, const QString &dateText, int x)
 {
-    QLabel *caption = addLabel(page, QStringLiteral("ARRETE AU : "), {x, TabGrid::rowTop, 80, TabGrid::rowHeight});
-    QLabel *date = addLabel(page, dateText, {x + 80, TabGrid::rowTop, 100, TabGrid::rowHeight});
+    QLabel *caption = addLabel(
+        page, QStringLiteral("ARRETE AU : "), {x, TabGrid::rowTop, stopDateCaptionWidth, TabGrid::rowHeight});
+    QLabel *date
+        = addLabel(page, dateText, {x + stopDateCaptionWidth, TabGrid::rowTop, stopDateWidth, TabGrid::rowHeight});
     caption->setBuddy(date);
     return date;
 }
 
 } // namespace
 
-StockJournalAtCostPage::StockJournalAtCostPage(CurrentValues &values, QWidget *parent)
+StockJournalPage::StockJournalPage(const Design &design, CurrentValues &values, QWidget *parent)
     : QWidget(parent)
     , m_values(values)
+    , m_valuation(design.valuation)
 {
     using namespace TabGrid;
-    titleLabel = addTitle(this, QStringLiteral("JOURNAL DE STOCK (PMP)"), titleRect());
-    familyBox = addNumberBox(this, QStringLiteral("Famille:"), gridLabel(0, left, 60), gridField(0, left + 60, 250));
-    stopDateLabel = addStopDate(this, m_values.dateText, 360);
-    journalList = createReportList(this,
-        {{QStringLiteral("Code"), 60}, {QStringLiteral(" Désignation du produit"), 200},
-            {QStringLiteral(" Qté initiale"), 70}, {QStringLiteral(" Réception"), 70},
-            {QStringLiteral(" BRS entrée"), 70}, {QStringLiteral(" BRS sortie"), 70},
-            {QStringLiteral(" Livraison"), 70}, {QStringLiteral(" Stock final"), 70}, {QStringLiteral(" P. M. P."), 70},
-            {QStringLiteral(" Valeur"), 100}},
-        atCostBackground);
-    journalList->setGeometry(left, listTop, 875, listHeight);
-
-    printButton = addButton(this, QStringLiteral("(#F2) Imprimer"), {left, buttonsTop, buttonWidth, buttonHeight});
-    progressBar = new QProgressBar(this);
-    progressBar->setGeometry(left + buttonWidth + 10, buttonsTop + 4, 875 - 2 * (buttonWidth + 10), buttonHeight - 8);
-    progressBar->setValue(0);
-    showButton = addButton(
-        this, QStringLiteral("(#F8) Afficher"), {left + 875 - buttonWidth, buttonsTop, buttonWidth, buttonHeight});
-
-    showZeroStockCheck = new QCheckBox(QStringLiteral("Afficher le stock nul"), this);
-    showZeroStockCheck->setGeometry(left, optionsTop, 200, buttonHeight);
-    exportButton
-        = addButton(this, QStringLiteral("Exporter vers fichier excel"), {left + 230, optionsTop, 200, buttonHeight});
-    progressLabel = addLabel(this, QString(), {left + 440, optionsTop, 120, buttonHeight});
-    openExcelButton
-        = addButton(this, QStringLiteral("Ouvrir le fichier excel"), {left + 875 - 200, optionsTop, 200, buttonHeight});
-
-    nameWidgets({{titleLabel, "titleLabel"}, {familyBox, "familyBox"}, {stopDateLabel, "stopDateLabel"},
-        {journalList, "journalList"}, {printButton, "printButton"}, {progressBar, "progressBar"},
-        {showButton, "showButton"}, {showZeroStockCheck, "showZeroStockCheck"}, {exportButton, "exportButton"},
-        {progressLabel, "progressLabel"}, {openExcelButton, "openExcelButton"}});
-
-    connect(showButton, &QPushButton::clicked, this, &StockJournalAtCostPage::showStockJournalAtCost);
-}
-
-void StockJournalAtCostPage::showStockJournalAtCost() { }
-
-StockJournalAtSalePricePage::StockJournalAtSalePricePage(CurrentValues &values, QWidget *parent)
-    : QWidget(parent)
-    , m_values(values)
-{
-    using namespace TabGrid;
-    titleLabel = addTitle(this, QStringLiteral("JOURNAL DE STOCK (Prix de vente)"), titleRect());
-    stopDateLabel = addStopDate(this, m_values.dateText, left);
-    journalList = createReportList(this,
-        {{QStringLiteral("Référence"), 140}, {QStringLiteral(" Désignation du produit"), 300},
-            {QStringLiteral(" Qté en stock"), 80}, {QStringLiteral(" Prix de vente"), 80},
-            {QStringLiteral(" Valeur"), 100}},
-        atSalePriceBackground);
-    constexpr int listWidth = 725;
-    journalList->setGeometry(left, listTop, listWidth, listHeight);
+    titleLabel = addTitle(this, design.title, titleRect());
+    const bool atCost = design.valuation == StockValuation::AtCost;
+    stopDateLabel = addStopDate(this, m_values.dateText, atCost ? atCostStopDateLeft : left);
+    journalModel = new ListModel(stockJournalColumns(design.valuation), this);
+    journalList = createReportView(this, journalModel, design.background);
+    journalList->setGeometry(left, listTop, design.listWidth, listHeight);
+    letGrow(journalList, Growth::DownAndRight);
     printButton = addButton(this, QStringLiteral("(#F2) Imprimer"), {left, buttonsTop, buttonWidth, buttonHeight});
     showButton = addButton(this, QStringLiteral("(#F8) Afficher"),
-        {left + listWidth - buttonWidth, buttonsTop, buttonWidth, buttonHeight});
+        {left + design.listWidth - buttonWidth, buttonsTop, buttonWidth, buttonHeight});
     showZeroStockCheck = new QCheckBox(QStringLiteral("Afficher le stock nul"), this);
-    showZeroStockCheck->setGeometry(left, optionsTop, 200, buttonHeight);
+    showZeroStockCheck->setGeometry(left, optionsTop, checkWidth, buttonHeight);
 
     nameWidgets({{titleLabel, "titleLabel"}, {stopDateLabel, "stopDateLabel"}, {journalList, "journalList"},
         {printButton, "printButton"}, {showButton, "showButton"}, {showZeroStockCheck, "showZeroStockCheck"}});
+    connect(printButton, &QPushButton::clicked, this, &StockJournalPage::printJournal);
+}
 
+void StockJournalPage::showJournal()
+{
+    journalModel->clear();
+    const StockJournalRequest request{m_values.journalFamily, showZeroStockCheck->isChecked()};
+    StockProgress progress;
+    if (progressBar)
+        progress = [this](int done, int total) { showProgress(done, total); };
+    m_sinceRepaint.start();
+    StockReport report = buildStockJournal(m_valuation, request, progress);
+    if (progressLabel)
+        progressLabel->clear();
+    if (!reportOutcome(report.outcome))
+        return;
+    journalModel->setRows(std::move(report.rows));
+
+    m_shownHeading = {titleLabel->text(), {QStringLiteral("ARRETE AU : ") + stopDateLabel->text()}};
+    const QString family = request.family.isEmpty() ? QString() : QStringLiteral("Famille : ") + request.family;
+    if (!family.isEmpty())
+        m_shownHeading.details << family;
+    if (shownFamilyLabel)
+        shownFamilyLabel->setText(family);
+}
+
+void StockJournalPage::showProgress(int done, int total)
+{
+    // Updating the widgets for every product would cost more than reading its figures.
+    if (done != total && m_sinceRepaint.elapsed() < repaintEveryMs)
+        return;
+    // The bar's range follows the products counted now, so it always reaches its end.
+    progressBar->setRange(0, std::max(1, total));
+    progressBar->setValue(done);
+    progressLabel->setText(QStringLiteral("%1/%2").arg(done).arg(total));
+    progressBar->repaint();
+    progressLabel->repaint();
+    m_sinceRepaint.restart();
+}
+
+void StockJournalPage::printJournal()
+{
+    printReport(m_shownHeading, *journalModel);
+}
+
+StockJournalAtCostPage::StockJournalAtCostPage(CurrentValues &values, QWidget *parent)
+    : StockJournalPage(
+        {StockValuation::AtCost, QStringLiteral("JOURNAL DE STOCK (PMP)"), atCostBackground, atCostListWidth}, values,
+        parent)
+{
+    using namespace TabGrid;
+    familyBox = addNumberBox(this, QStringLiteral("Famille:"), gridLabel(0, left, familyCaptionWidth),
+        gridField(0, left + familyCaptionWidth, familyWidth));
+    progressBar = new QProgressBar(this);
+    progressBar->setGeometry(
+        left + buttonWidth + gap, buttonsTop + 4, atCostListWidth - 2 * (buttonWidth + gap), buttonHeight - 8);
+    progressBar->setValue(0);
+    exportButton = addButton(this, QStringLiteral("Exporter vers fichier excel"),
+        {left + checkWidth + 3 * gap, optionsTop, excelButtonWidth, buttonHeight});
+    progressLabel = addLabel(this, QString(),
+        {left + checkWidth + excelButtonWidth + 4 * gap, optionsTop, progressLabelWidth, buttonHeight});
+    openExcelButton = addButton(this, QStringLiteral("Ouvrir le fichier excel"),
+        {left + atCostListWidth - excelButtonWidth, optionsTop, excelButtonWidth, buttonHeight});
+
+    nameWidgets({{familyBox, "familyBox"}, {progressBar, "progressBar"}, {exportButton, "exportButton"},
+        {progressLabel, "progressLabel"}, {openExcelButton, "openExcelButton"}});
+    connect(showButton, &QPushButton::clicked, this, &StockJournalAtCostPage::showStockJournalAtCost);
+    connect(exportButton, &QPushButton::clicked, this, &StockJournalAtCostPage::exportJournal);
+    connect(openExcelButton, &QPushButton::clicked, this, [] { openLastExport(); });
+}
+
+void StockJournalAtCostPage::showStockJournalAtCost()
+{
+    m_values.journalFamily = familyBox->currentText();
+    showJournal();
+}
+
+void StockJournalAtCostPage::exportJournal()
+{
+    exportReport(shownHeading(), *journalModel);
+}
+
+StockJournalAtSalePricePage::StockJournalAtSalePricePage(CurrentValues &values, QWidget *parent)
+    : StockJournalPage({StockValuation::AtSalePrice, QStringLiteral("JOURNAL DE STOCK (Prix de vente)"),
+                           atSalePriceBackground, atSalePriceListWidth},
+        values, parent)
+{
+    using namespace TabGrid;
+    shownFamilyLabel = addLabel(
+        this, QString(), {left + stopDateCaptionWidth + stopDateWidth + 3 * gap, rowTop, familyWidth, rowHeight});
+    nameWidgets({{shownFamilyLabel, "shownFamilyLabel"}});
     connect(showButton, &QPushButton::clicked, this, &StockJournalAtSalePricePage::showStockJournalAtSalePrice);
 }
 
-void StockJournalAtSalePricePage::showStockJournalAtSalePrice() { }
+void StockJournalAtSalePricePage::showStockJournalAtSalePrice()
+{
+    showJournal();
+}

@@ -70,6 +70,7 @@ void StockWindow::fillLists()
     fillProformaNumbers(proformaPage->numberBox);
     fillRegularisationNumbers(regularisationPage->numberBox);
     fillFamilyFilter(journalAtCostPage->familyBox);
+    stockCardPage->fillStockCardDesignations();
 }
 
 void StockWindow::openOn(int screen)

@@ -54,6 +54,7 @@ private slots:
     void columnAlignmentCodes_data();
     void columnAlignmentCodes();
     void rowColours();
+    void cellAndColumnBackgrounds();
     void totalRows();
     void bulkChangesTellTheViewOnce();
     void removingRows();
@@ -184,6 +185,41 @@ void TestListModel::rowColours()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(role(model, 3, 0, Qt::BackgroundRole).value<QColor>(), own);
     QCOMPARE(role(model, 3, 2, Qt::ForegroundRole).value<QColor>(), ownText);
+}
+
+void TestListModel::cellAndColumnBackgrounds()
+{
+    const QColor alternate(240, 240, 240);
+    const QColor highlighted(251, 250, 183);
+    const QColor cell(145, 238, 223);
+    const QColor own(255, 0, 0);
+    QList<ModelColumn> columns = journalColumns();
+    columns[1].background = highlighted;
+    ListModel model(columns);
+    model.setAlternateBackground(alternate);
+    model.setRows(lines(2));
+    model.appendTotalRow({QString(), QStringLiteral("TOTAL"), qint64(300)});
+    model.setTotalColours(own, {});
+
+    // A highlighted column stays so on alternate rows; the others alternate.
+    QCOMPARE(role(model, 0, 1, Qt::BackgroundRole).value<QColor>(), highlighted);
+    QCOMPARE(role(model, 1, 1, Qt::BackgroundRole).value<QColor>(), highlighted);
+    QCOMPARE(role(model, 1, 0, Qt::BackgroundRole).value<QColor>(), alternate);
+    QCOMPARE(role(model, 2, 1, Qt::BackgroundRole).value<QColor>(), own);
+
+    // A cell's own background wins over its row's, its column's and the total's; the other cells
+    // keep theirs, also where the row has fewer cell colours than columns.
+    ListRow total = model.row(2);
+    total.cellBackgrounds = {QColor(), cell};
+    ListRow first = model.row(0);
+    first.background = own;
+    first.cellBackgrounds = {QColor(), QColor(), cell};
+    model.setRows({first, model.row(1), total});
+    QCOMPARE(role(model, 0, 0, Qt::BackgroundRole).value<QColor>(), own);
+    QCOMPARE(role(model, 0, 2, Qt::BackgroundRole).value<QColor>(), cell);
+    QCOMPARE(role(model, 2, 0, Qt::BackgroundRole).value<QColor>(), own);
+    QCOMPARE(role(model, 2, 1, Qt::BackgroundRole).value<QColor>(), cell);
+    QCOMPARE(role(model, 2, 2, Qt::BackgroundRole).value<QColor>(), own);
 }
 
 void TestListModel::totalRows()

@@ -1,5 +1,6 @@
 #include "common/widgets.h"
 #include "masterdata/partnerpage.h"
+#include "masterdata/partners.h"
 #include "masterdata/tableswindow.h"
 #include "tablestest.h"
 #include "testsupport.h"
@@ -77,6 +78,8 @@ private slots:
     void deletion();
     void deletionWithoutRecord_data();
     void deletionWithoutRecord();
+    void namesOfManyCodes_data() { bothSides(); }
+    void namesOfManyCodes();
 
 private:
     static void bothSides()
@@ -440,6 +443,26 @@ void TestPartners::deletionWithoutRecord()
     click(page->newButton);
     click(page->deleteButton);
     QCOMPARE(db.dialogs.messages(), QStringList{message});
+}
+
+void TestPartners::namesOfManyCodes()
+{
+    QFETCH(int, side);
+    TestDatabase db;
+    insertPartner(side, QStringLiteral("1"), QStringLiteral("L'ÉTOILE \"DU SUD\""));
+    insertPartner(side, QStringLiteral("5"), QStringLiteral("PREMIER"));
+    // A code stored twice: the first partner stored under it, as a lookup by code finds it.
+    insertPartner(side, QStringLiteral("5"), QStringLiteral("SECOND"));
+    insertPartner(side, QStringLiteral("9"), QStringLiteral("NON DEMANDE"));
+    const PartnerKind kind = side == Clients ? PartnerKind::Client : PartnerKind::Supplier;
+
+    const std::optional<QHash<qint64, QString>> names = partnerNames(kind, {1, 5, 7});
+    QVERIFY(names);
+    QCOMPARE(
+        *names, (QHash<qint64, QString>{{1, QStringLiteral("L'ÉTOILE \"DU SUD\"")}, {5, QStringLiteral("PREMIER")}}));
+    QCOMPARE(findPartnerByCode(kind, 5)->name, QStringLiteral("PREMIER"));
+    QVERIFY(partnerNames(kind, {})->isEmpty());
+    QVERIFY(db.dialogs.shown.isEmpty());
 }
 
 QTEST_MAIN(TestPartners)

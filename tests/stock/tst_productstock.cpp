@@ -1,7 +1,9 @@
 #include "common/conversions.h"
+#include "generatedshop.h"
 #include "stock/productstock.h"
 #include "testsupport.h"
 
+#include <QDate>
 #include <QTest>
 
 namespace {
@@ -56,6 +58,11 @@ private slots:
     void cancellingAnInvoiceGivesItsGoodsBack();
     void stockBeforeADate();
     void unknownProductHasNoStock();
+    void allProductsInDesignationOrder();
+    void codesNoProductCarries();
+    void allProductsAgreeOnAGeneratedShop();
+    void failedReadGivesNoStocks();
+    void historyOfAPeriod();
     void stockValueTruncates_data();
     void stockValueTruncates();
 };
@@ -114,6 +121,14 @@ void TestProductStock::stockOfAProduct()
     QCOMPARE(q.invoiced, validInvoiced);
     QCOMPARE(q.entries, entered);
     QCOMPARE(q.exits, exited);
+
+    // The grouped reading of every product gives the same figures.
+    const std::optional<std::vector<ProductStock>> all = allProductStocks();
+    QVERIFY(all);
+    QCOMPARE(all->size(), size_t(1));
+    QCOMPARE(all->front().product.code, 7);
+    QCOMPARE(all->front().quantities, q);
+    QCOMPARE(all->front().quantities.finalStock(), expected);
     QVERIFY(db.dialogs.shown.isEmpty());
 }
 
@@ -158,22 +173,155 @@ void TestProductStock::unknownProductHasNoStock()
     QVERIFY(db.dialogs.shown.isEmpty());
 }
 
+void TestProductStock::allProductsInDesignationOrder()
+{
+    TestDatabase db;
+    exec(Db::prod, "insert into fprod (Codeprod,fam,Prod,Qi,Pa,Pvd) values (3,'B','VIS',100,10,20)");
+    exec(Db::prod, "insert into fprod (Codeprod,fam,Prod,Qi,Pa,Pvd) values (1,'A','ÉCROU',200,30,40)");
+    exec(Db::prod, "insert into fprod (Codeprod,fam,Prod,Qi) values (2,'A','CLOU',0)");
+    // One designation twice: as stored.
+    exec(Db::prod, "insert into fprod (Codeprod,fam,Prod,Qi) values (5,'A','VIS',0)");
+    reception(day, 700, QStringLiteral("5"));
+
+    const std::optional<std::vector<ProductStock>> all = allProductStocks();
+    QVERIFY(all);
+    QList<qint64> codes;
+    for (const ProductStock &stock : *all)
+        codes << stock.product.code;
+    QCOMPARE(codes, (QList<qint64>{2, 3, 5, 1}));
+    QCOMPARE((*all)[3].product.designation, QStringLiteral("ÉCROU"));
+    QCOMPARE((*all)[3].product.purchasePrice, 30);
+    QCOMPARE((*all)[3].product.retailPrice, 40);
+    QCOMPARE((*all)[1].quantities.finalStock(), 100);
+    QCOMPARE((*all)[2].quantities.finalStock(), 700);
+}
+
+void TestProductStock::codesNoProductCarries()
+{
+    TestDatabase db;
+    insertProduct();
+    exec(Db::prod, "insert into fprod (Codeprod,Prod,Qi) values (0,'ZERO',0)");
+    reception(day, 500);
+    // Lines whose product code is empty, a word or a fraction belong to no product.
+    for (const char *code : {"", "VIS", "7.5"})
+        reception(day, 900, QString::fromLatin1(code));
+    exec(Db::br, "insert into fbr (Numdoc,CodeProd,Qte) values (2,NULL,900)");
+
+    const std::optional<std::vector<ProductStock>> all = allProductStocks();
+    QVERIFY(all);
+    QCOMPARE(all->size(), size_t(2));
+    for (const ProductStock &stock : *all)
+        QCOMPARE(stock.quantities, stockQuantities(QString::number(stock.product.code)));
+    QCOMPARE(productStock(QStringLiteral("7")), 1500);
+    QCOMPARE(productStock(QStringLiteral("0")), 0);
+}
+
+void TestProductStock::allProductsAgreeOnAGeneratedShop()
+{
+    GeneratedShop shop;
+    const std::optional<std::vector<ProductStock>> all = allProductStocks();
+    QVERIFY(all);
+    QCOMPARE(qint64(all->size()), queryInteger(Db::prod, "select count(*) from fprod"));
+    int moved = 0;
+    for (const ProductStock &stock : *all) {
+        const QString code = QString::number(stock.product.code);
+        QCOMPARE(stock.quantities, stockQuantities(code));
+        QCOMPARE(stock.quantities.finalStock(), productStock(code));
+        if (stock.quantities.received || stock.quantities.invoiced || stock.quantities.entries)
+            ++moved;
+    }
+    // The shop really moves goods, and has cancelled invoices that must not count.
+    QVERIFY(moved > int(all->size()) / 2);
+
+    // A period's history starts from the stock before it and ends at the stock after it.
+    const int year = QDate::currentDate().year();
+    const qint32 from = dateToDateNum(QStringLiteral("01/06/%1").arg(year));
+    const qint32 to = dateToDateNum(QStringLiteral("30/09/%1").arg(year));
+    int lines = 0;
+    for (const ProductStock &stock : *all) {
+        const QString code = QString::number(stock.product.code);
+        const std::optional<StockHistory> history = stockHistory(stock.product, from, to);
+        QVERIFY(history);
+        QCOMPARE(history->before, stockQuantitiesBefore(code, from));
+        qint64 end = history->before.finalStock();
+        for (const StockLine &line : history->lines) {
+            QVERIFY(line.dayKey >= from && line.dayKey <= to);
+            end += line.in - line.out;
+        }
+        QCOMPARE(end, productStockBefore(code, to + 1));
+        lines += int(history->lines.size());
+    }
+    QVERIFY(lines > 0);
+    QVERIFY(queryInteger(Db::facv, "select count(*) from facv where statut='0' and codeprod<>9999") > 0);
+    QVERIFY(shop.dialogs.shown.isEmpty());
+}
+
+void TestProductStock::historyOfAPeriod()
+{
+    TestDatabase db;
+    insertProduct();
+    reception(QStringLiteral("01/03/2024"), 500);
+    invoice(QStringLiteral("05/03/2024"), 200, QStringLiteral("1"));
+    invoice(QStringLiteral("05/03/2024"), 150, QStringLiteral("0"));
+    regularisation(QStringLiteral("09/03/2024"), 25, 100);
+    reception(QStringLiteral("10/03/2024"), 900);
+    reception(QStringLiteral("11/03/2024"), 70);
+    // A line without a day key is in no period.
+    exec(Db::br, "insert into fbr (Numdoc,CodeProd,Qte) values (9,7,5000)");
+
+    Product product;
+    product.code = 7;
+    product.initialQuantity = 1000;
+    const std::optional<StockHistory> history = stockHistory(
+        product, dateToDateNum(QStringLiteral("05/03/2024")), dateToDateNum(QStringLiteral("10/03/2024")));
+    QVERIFY(history);
+    QCOMPARE(history->before, (StockQuantities{.initial = 1000, .received = 500}));
+    QList<QPair<StockLine::Kind, qint64>> lines;
+    for (const StockLine &line : history->lines)
+        lines.append({line.kind, line.in - line.out});
+    // Each file's lines in turn, receptions first, whatever their days.
+    QCOMPARE(lines,
+        (QList<QPair<StockLine::Kind, qint64>>{{StockLine::Kind::Reception, 900}, {StockLine::Kind::Invoice, -200},
+            {StockLine::Kind::Regularisation, -75}}));
+    QCOMPARE(history->lines[1].date, QStringLiteral("05/03/2024"));
+    QCOMPARE(history->lines[1].partnerCode, 1);
+    QCOMPARE(history->lines[1].number, 1);
+}
+
+void TestProductStock::failedReadGivesNoStocks()
+{
+    TestDatabase db;
+    insertProduct();
+    exec(Db::brs, "drop table fbrS");
+
+    QVERIFY(!allProductStocks());
+    QCOMPARE(db.dialogs.shown.size(), 1);
+    QCOMPARE(db.dialogs.shown[0].title, QStringLiteral("Erreur"));
+}
+
 void TestProductStock::stockValueTruncates_data()
 {
     QTest::addColumn<qint64>("stock");
     QTest::addColumn<qint64>("price");
+    QTest::addColumn<bool>("fits");
     QTest::addColumn<qint64>("value");
-    QTest::newRow("whole") << 1100LL << 250LL << 2750LL;
-    QTest::newRow("cut") << 150LL << 333LL << 499LL;
-    QTest::newRow("negative towards zero") << -150LL << 333LL << -499LL;
+    QTest::newRow("whole") << 1100LL << 250LL << true << 2750LL;
+    QTest::newRow("cut") << 150LL << 333LL << true << 499LL;
+    QTest::newRow("negative towards zero") << -150LL << 333LL << true << -499LL;
+    QTest::newRow("beyond 64 bits") << 99'999'999'999LL << 999'999'999'999LL << false << 0LL;
+    QTest::newRow("negative beyond 64 bits") << -99'999'999'999LL << 999'999'999'999LL << false << 0LL;
 }
 
 void TestProductStock::stockValueTruncates()
 {
     QFETCH(qint64, stock);
     QFETCH(qint64, price);
+    QFETCH(bool, fits);
     QFETCH(qint64, value);
-    QCOMPARE(stockValue(stock, price), value);
+    const std::optional<qint64> computed = stockValue(stock, price);
+    QCOMPARE(computed.has_value(), fits);
+    if (fits)
+        QCOMPARE(*computed, value);
 }
 
 QTEST_MAIN(TestProductStock)

@@ -45,7 +45,7 @@ StockWindow *keptStockWindow()
     return nullptr;
 }
 
-QColor viewBackground(const QTreeWidget *list)
+QColor viewBackground(const QTreeView *list)
 {
     return list->viewport()->palette().color(QPalette::Base);
 }
@@ -169,12 +169,13 @@ void TestStockWindow::listColumns()
     QFETCH(QColor, background);
     TestDatabase db;
     StockWindow window;
-    const auto *tree = window.page(tab)->findChild<QTreeWidget *>(list);
+    // Document lists and report lists alike: a tree view over its model.
+    const auto *tree = window.page(tab)->findChild<QTreeView *>(list);
     QVERIFY(tree);
     QStringList shownTitles;
     QList<int> shownWidths;
-    for (int i = 0; i < tree->columnCount(); ++i) {
-        shownTitles << tree->headerItem()->text(i);
+    for (int i = 0; i < tree->model()->columnCount(); ++i) {
+        shownTitles << tree->model()->headerData(i, Qt::Horizontal).toString();
         shownWidths << tree->columnWidth(i);
     }
     QCOMPARE(shownTitles, titles);
