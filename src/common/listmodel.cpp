@@ -72,6 +72,8 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole:
         return int(alignmentOf(column.alignment));
     case Qt::BackgroundRole:
+        if (index.column() < line.cellBackgrounds.size() && line.cellBackgrounds[index.column()].isValid())
+            return line.cellBackgrounds[index.column()];
         if (line.background.isValid())
             return line.background;
         if (line.total)

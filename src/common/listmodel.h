@@ -56,6 +56,8 @@ struct ListRow {
     QColor foreground = {};
     // The total row closing a listing: coloured as such, and apart from the rows a report counts.
     bool total = false;
+    // Backgrounds of single cells, by column; a missing or invalid one takes the row's.
+    QList<QColor> cellBackgrounds = {};
 };
 
 class ListModel : public QAbstractTableModel {
