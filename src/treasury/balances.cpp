@@ -32,18 +32,6 @@ bool complete(PartnerBalance &partner, PartnerKind kind)
     return true;
 }
 
-Query partnerRowByCode(PartnerKind kind, qint64 code)
-{
-    return kind == PartnerKind::Client ? runQuery(Db::client, "SELECT * FROM fclient WHERE codeclient=?", {code})
-                                       : runQuery(Db::four, "SELECT * FROM ffour WHERE codefour=?", {code});
-}
-
-Query partnerRowByName(PartnerKind kind, const QString &name)
-{
-    return kind == PartnerKind::Client ? runQuery(Db::client, "SELECT * FROM fclient WHERE client=?", {name})
-                                       : runQuery(Db::four, "SELECT * FROM ffour WHERE four=?", {name});
-}
-
 std::optional<qint64> documentSum(PartnerKind kind, qint64 code)
 {
     if (kind == PartnerKind::Client)
@@ -162,13 +150,13 @@ std::optional<PartnerBalance> partnerBalance(PartnerKind kind, qint64 code)
 {
     PartnerBalance partner;
     partner.code = code;
-    Query row = partnerRowByCode(kind, code);
-    if (row.next()) {
-        partner.name = row.text(fpartner::Name);
-        partner.initial = row.integer(fpartner::Si);
-    }
-    if (!row.ok())
+    const Lookup<Partner> row = findPartnerByCode(kind, code);
+    if (row.isFailed())
         return std::nullopt;
+    if (row.isFound()) {
+        partner.name = row->name;
+        partner.initial = row->initialBalance;
+    }
     const std::optional<qint64> documents = documentSum(kind, code);
     const std::optional<qint64> payments = paymentSum(kind, code);
     if (!documents || !payments)
@@ -238,13 +226,13 @@ std::optional<AccountStatement> accountStatement(
 {
     AccountStatement statement;
     qint64 code = 0;
-    Query row = partnerRowByName(kind, name);
-    if (row.next()) {
-        code = row.integer(fpartner::Code);
-        statement.initial = row.integer(fpartner::Si);
-    }
-    if (!row.ok())
+    const Lookup<Partner> row = findPartnerByName(kind, name);
+    if (row.isFailed())
         return std::nullopt;
+    if (row.isFound()) {
+        code = row->code;
+        statement.initial = row->initialBalance;
+    }
 
     const std::optional<qint64> oldBalance = balanceBefore(kind, code, statement.initial, firstDayKey);
     if (!oldBalance || !addDocumentLines(statement.lines, kind, code, firstDayKey, lastDayKey)

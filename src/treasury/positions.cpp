@@ -150,7 +150,7 @@ std::optional<TreasuryPosition> computeCarryForward(TreasuryAccount account)
 
 qint64 typedInitialBalance(const QString &typed)
 {
-    return isValidAmount(typed) ? amountValue(typed) : 0;
+    return parseAmount(typed).value_or(0);
 }
 
 bool setInitialBalance(TreasuryAccount account, qint64 hundredths)

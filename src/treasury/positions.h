@@ -39,7 +39,8 @@ std::array<QString, 4> positionFigures(const TreasuryPosition &position);
 // totals count only when above zero.
 std::optional<TreasuryPosition> computeCarryForward(TreasuryAccount account);
 
-// A typed initial balance in hundredths; a text that is not an amount counts as 0.
+// A typed initial balance in hundredths; a text that is not an amount, or one beyond the bound
+// of typed amounts, counts as 0.
 qint64 typedInitialBalance(const QString &typed);
 
 // Stores a new initial balance in FParam (the default row is written with it when the table
