@@ -153,7 +153,7 @@ BalanceStatePage::BalanceStatePage(PartnerKind kind, QWidget *parent)
 
     constexpr int optionsTop = listTop + listHeight + 60;
     showZeroCheck = new QCheckBox(QStringLiteral("Afficher les soldes nuls"), this);
-    showZeroCheck->setGeometry(left, optionsTop, 200, buttonHeight);
+    showZeroCheck->setGeometry(left, optionsTop, showZeroCheck->sizeHint().width(), buttonHeight);
     progressBar = addProgressBar(this, {left + 210, optionsTop + 4, width - 210, buttonHeight - 8}, stateProgressEnd);
 
     nameWidgets({{titleLabel, "titleLabel"}, {printButton, "printButton"}, {exportButton, "exportButton"},
@@ -197,7 +197,7 @@ MarginPage::MarginPage(QWidget *parent)
     familyList->setAccessibleName(QStringLiteral("Familles de produits"));
     familyList->setPlaceholderText(QStringLiteral("Choisir une famille"));
     allFamiliesCheck = new QCheckBox(QStringLiteral("Toutes"), options);
-    allFamiliesCheck->setGeometry(15, secondRow, 120, rowHeight);
+    allFamiliesCheck->setGeometry(15, secondRow, allFamiliesCheck->sizeHint().width(), rowHeight);
     firstDateEdit = addDateField(
         options, QStringLiteral("PERIODE DU :"), {420, firstRow, 100, rowHeight}, {520, firstRow, 130, rowHeight});
     lastDateEdit = addDateField(
