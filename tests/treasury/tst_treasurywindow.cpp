@@ -285,7 +285,8 @@ void TestTreasuryWindow::everyFieldHasACaption()
     QCOMPARE(captionOf(window.marginPage->familyEdit)->text(), QStringLiteral("Famille de produits :"));
     // A figure shown is read by its value and found by its caption.
     window.clientPaymentPage->balanceLabel->setText(QStringLiteral("1 300.00"));
-    QCOMPARE(valueByCaption(window.clientPaymentPage, QStringLiteral("NOUVEAU SOLDE:")), window.clientPaymentPage->balanceLabel);
+    QCOMPARE(valueByCaption(window.clientPaymentPage, QStringLiteral("NOUVEAU SOLDE:")),
+        window.clientPaymentPage->balanceLabel);
     QCOMPARE(accessibleName(window.clientPaymentPage->balanceLabel), QStringLiteral("1 300.00"));
 }
 
