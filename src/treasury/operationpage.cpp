@@ -122,7 +122,11 @@ void OperationPage::fillNumbers()
 
 void OperationPage::showPosition()
 {
-    const std::optional<TreasuryPosition> position = computePosition(m_account);
+    showPosition(computePosition(m_account));
+}
+
+void OperationPage::showPosition(const std::optional<TreasuryPosition> &position)
+{
     const QList<QLineEdit *> fields{initialBalanceEdit, receiptsEdit, expensesEdit, balanceEdit};
     if (!position) {
         for (QLineEdit *field : fields)

@@ -28,8 +28,10 @@ public:
     OperationEntry entry() const;
 
     void fillNumbers();
-    // The four figures of the account's position, computed afresh.
+    // The four figures of the account's position, computed afresh, or as computed for both
+    // accounts; emptied when there is none.
     void showPosition();
+    void showPosition(const std::optional<TreasuryPosition> &position);
     // What the number list, the buttons and Return start.
     void showOperation();
     void newOperation();

@@ -12,48 +12,70 @@ const QString validInvoice = QString::fromLatin1(codes::validInvoice);
 const QString cash = QString::fromLatin1(codes::cash);
 const QString onAccount = QString::fromLatin1(codes::onAccount);
 
-// Each document statement gives the total of every document and that of those above zero.
-std::optional<std::pair<qint64, qint64>> invoiceSums(TreasuryAccount account)
+// What the tables hold for one account: documents in full and above zero (the year closing
+// leaves out totals below zero), operations above zero, payments.
+struct AccountSums {
+    qint64 invoices = 0;
+    qint64 invoicesAboveZero = 0;
+    qint64 receptions = 0;
+    qint64 receptionsAboveZero = 0;
+    qint64 operationReceipts = 0;
+    qint64 operationExpenses = 0;
+    qint64 clientPayments = 0;
+    qint64 supplierPayments = 0;
+};
+
+constexpr size_t cashIndex = 0;
+constexpr size_t bankIndex = 1;
+using BothAccounts = std::array<AccountSums, 2>;
+
+size_t indexOf(TreasuryAccount account)
 {
-    if (account == TreasuryAccount::Cash)
-        return readTwoSums(Db::facv,
-            "SELECT SUM(ttc), SUM(CASE WHEN ttc>0 THEN ttc END) FROM facv WHERE statut=? AND modep=?",
-            {validInvoice, cash});
-    return readTwoSums(Db::facv,
-        "SELECT SUM(ttc), SUM(CASE WHEN ttc>0 THEN ttc END) FROM facv WHERE statut=? AND modep<>? AND modep<>?",
-        {validInvoice, cash, onAccount});
+    return account == TreasuryAccount::Cash ? cashIndex : bankIndex;
 }
 
-std::optional<std::pair<qint64, qint64>> receptionSums(TreasuryAccount account)
+// Cash is the mode "ESPECE"; bank any other but "A TERME".
+std::optional<QList<qint64>> documentSums(Db::Connection connection, const char *sql, bool withStatus)
 {
-    if (account == TreasuryAccount::Cash)
-        return readTwoSums(Db::br, "SELECT SUM(ttc), SUM(CASE WHEN ttc>0 THEN ttc END) FROM fbr WHERE modep=?", {cash});
-    return readTwoSums(Db::br,
-        "SELECT SUM(ttc), SUM(CASE WHEN ttc>0 THEN ttc END) FROM fbr WHERE modep<>? AND modep<>?", {cash, onAccount});
+    constexpr int columns = 4;
+    if (withStatus)
+        return readSumRow(connection, sql, {cash, cash, cash, onAccount, cash, onAccount, validInvoice}, columns);
+    return readSumRow(connection, sql, {cash, cash, cash, onAccount, cash, onAccount}, columns);
 }
 
-// Receipts and expenses of the operations; a negative amount counts in neither.
-std::optional<std::pair<qint64, qint64>> operationSums(TreasuryAccount account)
+// Both accounts from one pass over each table.
+std::optional<BothAccounts> readBothAccounts()
 {
-    if (account == TreasuryAccount::Cash)
-        return readTwoSums(
-            Db::caisse, "SELECT SUM(CASE WHEN rec>0 THEN rec END), SUM(CASE WHEN dep>0 THEN dep END) FROM fcaisse");
-    return readTwoSums(
+    const auto invoices = documentSums(Db::facv,
+        "SELECT SUM(CASE WHEN modep=? THEN ttc END), SUM(CASE WHEN modep=? AND ttc>0 THEN ttc END), "
+        "SUM(CASE WHEN modep<>? AND modep<>? THEN ttc END), SUM(CASE WHEN modep<>? AND modep<>? AND ttc>0 THEN ttc "
+        "END) FROM facv WHERE statut=?",
+        true);
+    const auto receptions = documentSums(Db::br,
+        "SELECT SUM(CASE WHEN modep=? THEN ttc END), SUM(CASE WHEN modep=? AND ttc>0 THEN ttc END), "
+        "SUM(CASE WHEN modep<>? AND modep<>? THEN ttc END), SUM(CASE WHEN modep<>? AND modep<>? AND ttc>0 THEN ttc "
+        "END) FROM fbr",
+        false);
+    // A negative amount counts in neither side.
+    const auto cashOperations = readTwoSums(
+        Db::caisse, "SELECT SUM(CASE WHEN rec>0 THEN rec END), SUM(CASE WHEN dep>0 THEN dep END) FROM fcaisse");
+    const auto bankOperations = readTwoSums(
         Db::bank, "SELECT SUM(CASE WHEN rec>0 THEN rec END), SUM(CASE WHEN dep>0 THEN dep END) FROM fbank");
-}
-
-std::optional<qint64> clientPaymentSum(TreasuryAccount account)
-{
-    if (account == TreasuryAccount::Cash)
-        return readSum(Db::verclient, "SELECT SUM(mnt) FROM fverclient WHERE modep=?", {cash});
-    return readSum(Db::verclient, "SELECT SUM(mnt) FROM fverclient WHERE modep<>?", {cash});
-}
-
-std::optional<qint64> supplierPaymentSum(TreasuryAccount account)
-{
-    if (account == TreasuryAccount::Cash)
-        return readSum(Db::verFour, "SELECT SUM(mnt) FROM fverfour WHERE modep=?", {cash});
-    return readSum(Db::verFour, "SELECT SUM(mnt) FROM fverfour WHERE modep<>?", {cash});
+    const auto clientPayments = readTwoSums(Db::verclient,
+        "SELECT SUM(CASE WHEN modep=? THEN mnt END), SUM(CASE WHEN modep<>? THEN mnt END) FROM fverclient",
+        {cash, cash});
+    const auto supplierPayments = readTwoSums(Db::verFour,
+        "SELECT SUM(CASE WHEN modep=? THEN mnt END), SUM(CASE WHEN modep<>? THEN mnt END) FROM fverfour", {cash, cash});
+    if (!invoices || !receptions || !cashOperations || !bankOperations || !clientPayments || !supplierPayments)
+        return std::nullopt;
+    const QList<qint64> &i = *invoices;
+    const QList<qint64> &r = *receptions;
+    BothAccounts both;
+    both[cashIndex] = {i[0], i[1], r[0], r[1], cashOperations->first, cashOperations->second, clientPayments->first,
+        supplierPayments->first};
+    both[bankIndex] = {i[2], i[3], r[2], r[3], bankOperations->first, bankOperations->second, clientPayments->second,
+        supplierPayments->second};
+    return both;
 }
 
 QString &inMemoryInitialBalance(TreasuryAccount account)
@@ -64,25 +86,17 @@ QString &inMemoryInitialBalance(TreasuryAccount account)
 
 enum class DocumentTotals { All, AboveZero };
 
-std::optional<TreasuryPosition> position(TreasuryAccount account, DocumentTotals documents)
+std::optional<TreasuryPosition> position(TreasuryAccount account, const AccountSums &sums, DocumentTotals documents)
 {
-    const auto invoices = invoiceSums(account);
-    const auto receptions = receptionSums(account);
-    const auto operations = operationSums(account);
-    const auto clientPayments = clientPaymentSum(account);
-    const auto supplierPayments = supplierPaymentSum(account);
-    if (!invoices || !receptions || !operations || !clientPayments || !supplierPayments)
-        return std::nullopt;
-
     TreasuryPosition p;
     p.initialText = inMemoryInitialBalance(account);
     p.initial = toInteger(p.initialText);
-    p.invoices = documents == DocumentTotals::All ? invoices->first : invoices->second;
-    p.receptions = documents == DocumentTotals::All ? receptions->first : receptions->second;
-    p.operationReceipts = operations->first;
-    p.operationExpenses = operations->second;
-    p.clientPayments = *clientPayments;
-    p.supplierPayments = *supplierPayments;
+    p.invoices = documents == DocumentTotals::All ? sums.invoices : sums.invoicesAboveZero;
+    p.receptions = documents == DocumentTotals::All ? sums.receptions : sums.receptionsAboveZero;
+    p.operationReceipts = sums.operationReceipts;
+    p.operationExpenses = sums.operationExpenses;
+    p.clientPayments = sums.clientPayments;
+    p.supplierPayments = sums.supplierPayments;
 
     const auto receipts = checkedAdd(checkedAdd(p.invoices, p.operationReceipts), p.clientPayments);
     const auto expenses = checkedAdd(checkedAdd(p.receptions, p.operationExpenses), p.supplierPayments);
@@ -93,6 +107,14 @@ std::optional<TreasuryPosition> position(TreasuryAccount account, DocumentTotals
     p.expenses = *expenses;
     p.balance = *balance;
     return p;
+}
+
+std::optional<TreasuryPosition> position(TreasuryAccount account, DocumentTotals documents)
+{
+    const std::optional<BothAccounts> sums = readBothAccounts();
+    if (!sums)
+        return std::nullopt;
+    return position(account, (*sums)[indexOf(account)], documents);
 }
 
 bool storeInitialBalance(TreasuryAccount account, qint64 hundredths)
@@ -125,6 +147,17 @@ bool storeInitialBalance(TreasuryAccount account, qint64 hundredths)
 std::optional<TreasuryPosition> computePosition(TreasuryAccount account)
 {
     return position(account, DocumentTotals::All);
+}
+
+std::optional<TreasuryPositions> computePositions()
+{
+    const std::optional<BothAccounts> sums = readBothAccounts();
+    if (!sums)
+        return std::nullopt;
+    TreasuryPositions both;
+    both.cash = position(TreasuryAccount::Cash, (*sums)[cashIndex], DocumentTotals::All);
+    both.bank = position(TreasuryAccount::Bank, (*sums)[bankIndex], DocumentTotals::All);
+    return both;
 }
 
 std::optional<TreasuryPosition> computeCashPosition()

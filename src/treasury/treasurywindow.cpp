@@ -76,8 +76,9 @@ void TreasuryWindow::fillLists()
 
 void TreasuryWindow::showPositions()
 {
-    cashPage->showPosition();
-    bankPage->showPosition();
+    const std::optional<TreasuryPositions> positions = computePositions();
+    cashPage->showPosition(positions ? positions->cash : std::nullopt);
+    bankPage->showPosition(positions ? positions->bank : std::nullopt);
 }
 
 void TreasuryWindow::openOn(int screen)
