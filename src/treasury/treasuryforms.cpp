@@ -6,7 +6,6 @@
 #include "output/reportactions.h"
 
 #include <QComboBox>
-#include <QCompleter>
 #include <QDate>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -60,15 +59,17 @@ QComboBox *addNameBox(QWidget *parent, QStringListModel *names, const QString &c
 {
     QComboBox *box = addNumberBox(parent, caption, labelGeometry, boxGeometry);
     box->setModel(names);
+    // Filling or adding names never puts one in the field: a payment goes to a name only when
+    // the user types or chooses it.
+    box->setPlaceholderText(QStringLiteral("Nom"));
+    QObject::connect(names, &QAbstractItemModel::modelReset, box, [box] {
+        box->setCurrentIndex(-1);
+        box->setEditText(QString());
+    });
     box->setCurrentIndex(-1);
+    // No completion as the name is typed: a proposal list would take the keys before the
+    // capitals are made, and a new client must be stored as typed.
     makeUpperCase(box);
-    // Thousands of names: those beginning with what is typed are proposed under the field,
-    // whatever their capitals, and the text stays what was typed until one is chosen.
-    auto *completer = new QCompleter(names, box);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    completer->setCompletionMode(QCompleter::PopupCompletion);
-    box->setCompleter(completer);
-    activateOnlyOnChoice(box);
     return box;
 }
 

@@ -27,7 +27,7 @@ void fillNumberBox(QComboBox *box, const std::optional<QList<qint64>> &numbers);
 void listNumberInOrder(QComboBox *box, qint64 number);
 
 // An editable drop-down of client or supplier names: typed letters become capitals, a name
-// counts as chosen only when picked from the list (or from the names proposed as it is typed).
+// counts as chosen only when picked from the list.
 QComboBox *addNameBox(QWidget *parent, QStringListModel *names, const QString &caption, const QRect &labelGeometry,
     const QRect &boxGeometry);
 // A partner just created joins the names, in name order.

@@ -6,10 +6,8 @@
 #include "treasury/reportpages.h"
 #include "treasury/treasurywindow.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCompleter>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -109,9 +107,6 @@ BalanceStatePage &balancePage(TreasuryWindow &w, PartnerKind kind)
 void askFor(StatementPage &page, const QString &name, QDate first, QDate last)
 {
     typeInto(page.nameBox, name);
-    // The names proposed as it was typed are left aside, as a user does.
-    if (QAbstractItemView *proposals = page.nameBox->completer()->popup(); proposals->isVisible())
-        QTest::keyClick(proposals, Qt::Key_Escape);
     page.firstDateEdit->setDate(first);
     page.lastDateEdit->setDate(last);
 }

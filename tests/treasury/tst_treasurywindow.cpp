@@ -259,6 +259,12 @@ void TestTreasuryWindow::listsAndFiguresAtOpening()
         QCOMPARE(itemsOf(names), (QStringList{"ALPHA", "Beta \"B\""}));
     for (QComboBox *names : {w.supplierPaymentPage->nameBox, w.supplierStatementPage->nameBox})
         QCOMPARE(itemsOf(names), QStringList{"ZETA"});
+    // No name is put in a field by filling the lists.
+    for (QComboBox *names : {w.clientPaymentPage->nameBox, w.clientStatementPage->nameBox,
+             w.supplierPaymentPage->nameBox, w.supplierStatementPage->nameBox}) {
+        QCOMPARE(names->currentIndex(), -1);
+        QCOMPARE(names->currentText(), QString());
+    }
     QCOMPARE(itemsOf(w.clientPaymentPage->modeList), (QStringList{"ESPECE", "CHEQUE N°", "VIREMENT N°"}));
     QCOMPARE(w.clientPaymentPage->modeList->currentText(), QString());
     QCOMPARE(itemsOf(w.marginPage->familyList), (QStringList{"OUTILS", "VISSERIE"}));
