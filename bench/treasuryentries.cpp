@@ -123,12 +123,12 @@ public:
     explicit StatementLimit(const BenchContext &context)
         : m_client(context.limitFile(Db::client).prepare("select codeclient, si from fclient where client=?"))
         , m_invoicesBefore(context.limitFile(Db::facv).prepare(
-              "select sum(ttc) from facv where codeclient=? and codeprod=9999 and statut='1' and modep='A TERME' and "
+              "select sum(ttc) from facv where codeclient=? and +codeprod=9999 and statut='1' and modep='A TERME' and "
               "datenum<?"))
         , m_paymentsBefore(context.limitFile(Db::verclient)
                                .prepare("select sum(mnt) from fverclient where codeclient=? and datenum<?"))
         , m_invoices(context.limitFile(Db::facv).prepare(
-              "select numdoc, datedoc, datenum, ttc from facv where codeclient=? and codeprod=9999 and statut='1' and "
+              "select numdoc, datedoc, datenum, ttc from facv where codeclient=? and +codeprod=9999 and statut='1' and "
               "modep='A TERME' and datenum>=? and datenum<=?"))
         , m_payments(
               context.limitFile(Db::verclient)

@@ -77,14 +77,17 @@ std::optional<SumsByCode> paymentSumsByCode(PartnerKind kind)
     return readSumsByCode(runQuery(Db::verFour, "SELECT codefour, SUM(mnt) FROM fverfour GROUP BY codefour"));
 }
 
+// A partner's rows are found through its code's index: every document has a settlement line, so
+// the product code (+codeprod keeps its index out) would select a good part of the table.
+
 // What the account stood at before the first day of a statement.
 std::optional<qint64> balanceBefore(PartnerKind kind, qint64 code, qint64 initial, qint32 dayKey)
 {
     const std::optional<qint64> documents = kind == PartnerKind::Client
         ? readSum(Db::facv,
-            "SELECT SUM(ttc) FROM facv WHERE codeprod=? AND statut=? AND modep=? AND codeclient=? AND datenum<?",
+            "SELECT SUM(ttc) FROM facv WHERE +codeprod=? AND statut=? AND modep=? AND codeclient=? AND datenum<?",
             {settlementProduct, validInvoice, onAccount, code, qint64(dayKey)})
-        : readSum(Db::br, "SELECT SUM(ttc) FROM fbr WHERE codeprod=? AND modep=? AND codefour=? AND datenum<?",
+        : readSum(Db::br, "SELECT SUM(ttc) FROM fbr WHERE +codeprod=? AND modep=? AND codefour=? AND datenum<?",
             {settlementProduct, onAccount, code, qint64(dayKey)});
     const std::optional<qint64> payments = kind == PartnerKind::Client
         ? readSum(
@@ -100,11 +103,11 @@ bool addDocumentLines(QList<StatementLine> &lines, PartnerKind kind, qint64 code
 {
     const bool client = kind == PartnerKind::Client;
     Query rows = client ? runQuery(Db::facv,
-                     "SELECT * FROM facv WHERE codeprod=? AND statut=? AND modep=? AND codeclient=? AND datenum>=? "
+                     "SELECT * FROM facv WHERE +codeprod=? AND statut=? AND modep=? AND codeclient=? AND datenum>=? "
                      "AND datenum<=?",
                      {settlementProduct, validInvoice, onAccount, code, qint64(first), qint64(last)})
                         : runQuery(Db::br,
-                            "SELECT * FROM fbr WHERE codeprod=? AND modep=? AND codefour=? AND datenum>=? AND "
+                            "SELECT * FROM fbr WHERE +codeprod=? AND modep=? AND codefour=? AND datenum>=? AND "
                             "datenum<=?",
                             {settlementProduct, onAccount, code, qint64(first), qint64(last)});
     while (rows.next()) {
