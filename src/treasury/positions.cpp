@@ -12,13 +12,11 @@ const QString validInvoice = QString::fromLatin1(codes::validInvoice);
 const QString cash = QString::fromLatin1(codes::cash);
 const QString onAccount = QString::fromLatin1(codes::onAccount);
 
-// What the tables hold for one account: documents in full and above zero (the year closing
-// leaves out totals below zero), operations above zero, payments.
+// What the tables hold for one account: its documents (every total, or only those above zero
+// that the year closing carries), its operations above zero and its payments.
 struct AccountSums {
     qint64 invoices = 0;
-    qint64 invoicesAboveZero = 0;
     qint64 receptions = 0;
-    qint64 receptionsAboveZero = 0;
     qint64 operationReceipts = 0;
     qint64 operationExpenses = 0;
     qint64 clientPayments = 0;
@@ -34,28 +32,39 @@ size_t indexOf(TreasuryAccount account)
     return account == TreasuryAccount::Cash ? cashIndex : bankIndex;
 }
 
-// Cash is the mode "ESPECE"; bank any other but "A TERME".
-std::optional<QList<qint64>> documentSums(Db::Connection connection, const char *sql, bool withStatus)
+enum class DocumentTotals { All, AboveZero };
+
+// Cash then bank documents: cash is the mode "ESPECE", bank any other but "A TERME".
+std::optional<std::pair<qint64, qint64>> invoiceSums(DocumentTotals totals)
 {
-    constexpr int columns = 4;
-    if (withStatus)
-        return readSumRow(connection, sql, {cash, cash, cash, onAccount, cash, onAccount, validInvoice}, columns);
-    return readSumRow(connection, sql, {cash, cash, cash, onAccount, cash, onAccount}, columns);
+    if (totals == DocumentTotals::All)
+        return readTwoSums(Db::facv,
+            "SELECT SUM(CASE WHEN modep=? THEN ttc END), SUM(CASE WHEN modep<>? AND modep<>? THEN ttc END) FROM facv "
+            "WHERE statut=?",
+            {cash, cash, onAccount, validInvoice});
+    return readTwoSums(Db::facv,
+        "SELECT SUM(CASE WHEN modep=? THEN ttc END), SUM(CASE WHEN modep<>? AND modep<>? THEN ttc END) FROM facv "
+        "WHERE statut=? AND ttc>0",
+        {cash, cash, onAccount, validInvoice});
+}
+
+std::optional<std::pair<qint64, qint64>> receptionSums(DocumentTotals totals)
+{
+    if (totals == DocumentTotals::All)
+        return readTwoSums(Db::br,
+            "SELECT SUM(CASE WHEN modep=? THEN ttc END), SUM(CASE WHEN modep<>? AND modep<>? THEN ttc END) FROM fbr",
+            {cash, cash, onAccount});
+    return readTwoSums(Db::br,
+        "SELECT SUM(CASE WHEN modep=? THEN ttc END), SUM(CASE WHEN modep<>? AND modep<>? THEN ttc END) FROM fbr "
+        "WHERE ttc>0",
+        {cash, cash, onAccount});
 }
 
 // Both accounts from one pass over each table.
-std::optional<BothAccounts> readBothAccounts()
+std::optional<BothAccounts> readBothAccounts(DocumentTotals totals)
 {
-    const auto invoices = documentSums(Db::facv,
-        "SELECT SUM(CASE WHEN modep=? THEN ttc END), SUM(CASE WHEN modep=? AND ttc>0 THEN ttc END), "
-        "SUM(CASE WHEN modep<>? AND modep<>? THEN ttc END), SUM(CASE WHEN modep<>? AND modep<>? AND ttc>0 THEN ttc "
-        "END) FROM facv WHERE statut=?",
-        true);
-    const auto receptions = documentSums(Db::br,
-        "SELECT SUM(CASE WHEN modep=? THEN ttc END), SUM(CASE WHEN modep=? AND ttc>0 THEN ttc END), "
-        "SUM(CASE WHEN modep<>? AND modep<>? THEN ttc END), SUM(CASE WHEN modep<>? AND modep<>? AND ttc>0 THEN ttc "
-        "END) FROM fbr",
-        false);
+    const auto invoices = invoiceSums(totals);
+    const auto receptions = receptionSums(totals);
     // A negative amount counts in neither side.
     const auto cashOperations = readTwoSums(
         Db::caisse, "SELECT SUM(CASE WHEN rec>0 THEN rec END), SUM(CASE WHEN dep>0 THEN dep END) FROM fcaisse");
@@ -68,13 +77,11 @@ std::optional<BothAccounts> readBothAccounts()
         "SELECT SUM(CASE WHEN modep=? THEN mnt END), SUM(CASE WHEN modep<>? THEN mnt END) FROM fverfour", {cash, cash});
     if (!invoices || !receptions || !cashOperations || !bankOperations || !clientPayments || !supplierPayments)
         return std::nullopt;
-    const QList<qint64> &i = *invoices;
-    const QList<qint64> &r = *receptions;
     BothAccounts both;
-    both[cashIndex] = {i[0], i[1], r[0], r[1], cashOperations->first, cashOperations->second, clientPayments->first,
-        supplierPayments->first};
-    both[bankIndex] = {i[2], i[3], r[2], r[3], bankOperations->first, bankOperations->second, clientPayments->second,
-        supplierPayments->second};
+    both[cashIndex] = {invoices->first, receptions->first, cashOperations->first, cashOperations->second,
+        clientPayments->first, supplierPayments->first};
+    both[bankIndex] = {invoices->second, receptions->second, bankOperations->first, bankOperations->second,
+        clientPayments->second, supplierPayments->second};
     return both;
 }
 
@@ -84,15 +91,13 @@ QString &inMemoryInitialBalance(TreasuryAccount account)
     return account == TreasuryAccount::Cash ? values.initialCashBalance : values.initialBankBalance;
 }
 
-enum class DocumentTotals { All, AboveZero };
-
-std::optional<TreasuryPosition> position(TreasuryAccount account, const AccountSums &sums, DocumentTotals documents)
+std::optional<TreasuryPosition> position(TreasuryAccount account, const AccountSums &sums)
 {
     TreasuryPosition p;
     p.initialText = inMemoryInitialBalance(account);
     p.initial = toInteger(p.initialText);
-    p.invoices = documents == DocumentTotals::All ? sums.invoices : sums.invoicesAboveZero;
-    p.receptions = documents == DocumentTotals::All ? sums.receptions : sums.receptionsAboveZero;
+    p.invoices = sums.invoices;
+    p.receptions = sums.receptions;
     p.operationReceipts = sums.operationReceipts;
     p.operationExpenses = sums.operationExpenses;
     p.clientPayments = sums.clientPayments;
@@ -111,10 +116,10 @@ std::optional<TreasuryPosition> position(TreasuryAccount account, const AccountS
 
 std::optional<TreasuryPosition> position(TreasuryAccount account, DocumentTotals documents)
 {
-    const std::optional<BothAccounts> sums = readBothAccounts();
+    const std::optional<BothAccounts> sums = readBothAccounts(documents);
     if (!sums)
         return std::nullopt;
-    return position(account, (*sums)[indexOf(account)], documents);
+    return position(account, (*sums)[indexOf(account)]);
 }
 
 bool storeInitialBalance(TreasuryAccount account, qint64 hundredths)
@@ -151,12 +156,12 @@ std::optional<TreasuryPosition> computePosition(TreasuryAccount account)
 
 std::optional<TreasuryPositions> computePositions()
 {
-    const std::optional<BothAccounts> sums = readBothAccounts();
+    const std::optional<BothAccounts> sums = readBothAccounts(DocumentTotals::All);
     if (!sums)
         return std::nullopt;
     TreasuryPositions both;
-    both.cash = position(TreasuryAccount::Cash, (*sums)[cashIndex], DocumentTotals::All);
-    both.bank = position(TreasuryAccount::Bank, (*sums)[bankIndex], DocumentTotals::All);
+    both.cash = position(TreasuryAccount::Cash, (*sums)[cashIndex]);
+    both.bank = position(TreasuryAccount::Bank, (*sums)[bankIndex]);
     return both;
 }
 

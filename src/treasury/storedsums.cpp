@@ -19,19 +19,6 @@ std::optional<std::pair<qint64, qint64>> readTwoSums(Db::Connection connection, 
     return sums;
 }
 
-std::optional<QList<qint64>> readSumRow(Db::Connection connection, const char *sql, SqlValues values, int count)
-{
-    Query query = runQuery(connection, sql, values);
-    QList<qint64> sums(count, 0);
-    if (query.next()) {
-        for (int column = 0; column < count; ++column)
-            sums[column] = query.integer(column);
-    }
-    if (!query.ok())
-        return std::nullopt;
-    return sums;
-}
-
 std::optional<qint64> checkedAdd(std::optional<qint64> a, std::optional<qint64> b)
 {
     qint64 result = 0;

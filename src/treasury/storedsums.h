@@ -2,8 +2,6 @@
 
 #include "storage/database.h"
 
-#include <QList>
-
 #include <optional>
 #include <utility>
 
@@ -11,8 +9,6 @@
 // that failed gives no value: a broken file must never pass for an empty one.
 std::optional<qint64> readSum(Db::Connection connection, const char *sql, SqlValues values = {});
 std::optional<std::pair<qint64, qint64>> readTwoSums(Db::Connection connection, const char *sql, SqlValues values = {});
-// The first `count` columns of the first row: several sums from one pass over a table.
-std::optional<QList<qint64>> readSumRow(Db::Connection connection, const char *sql, SqlValues values, int count);
 
 // 64-bit arithmetic that gives no value instead of wrapping.
 std::optional<qint64> checkedAdd(std::optional<qint64> a, std::optional<qint64> b);
