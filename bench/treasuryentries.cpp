@@ -109,6 +109,7 @@ std::pair<qint32, qint32> thisYear()
 }
 
 struct Line {
+    QString date;
     qint32 dayKey = 0;
     QString label;
     qint64 debit = 0;
@@ -116,25 +117,20 @@ struct Line {
     qint64 balance = 0;
 };
 
-// A client's statement by hand: its row by name, two sums before the period, the period's
-// invoices and payments through the client index, sorted and run through in memory.
+// A client's statement by hand: its row by name, then its invoices and its payments up to the
+// last day through the client index, one pass each; what is before the period makes the old
+// balance, the rest is sorted and run through in memory.
 class StatementLimit {
 public:
     explicit StatementLimit(const BenchContext &context)
         : m_client(context.limitFile(Db::client).prepare("select codeclient, si from fclient where client=?"))
-        , m_invoicesBefore(context.limitFile(Db::facv).prepare(
-              "select sum(ttc) from facv where codeclient=? and +codeprod=9999 and statut='1' and modep='A TERME' and "
-              "datenum<?"))
-        , m_paymentsBefore(context.limitFile(Db::verclient)
-                               .prepare("select sum(mnt) from fverclient where codeclient=? and datenum<?"))
         , m_invoices(context.limitFile(Db::facv).prepare(
               "select numdoc, datedoc, datenum, ttc from facv where codeclient=? and +codeprod=9999 and statut='1' and "
-              "modep='A TERME' and datenum>=? and datenum<=?"))
+              "modep='A TERME' and datenum<=?"))
         , m_payments(
               context.limitFile(Db::verclient)
                   .prepare(
-                      "select numdoc, datedoc, datenum, mnt, obs from fverclient where codeclient=? and datenum>=? and "
-                      "datenum<=?"))
+                      "select numdoc, datedoc, datenum, mnt, obs from fverclient where codeclient=? and datenum<=?"))
     { }
 
     QList<Line> lines(const QString &name, qint32 firstDay, qint32 lastDay)
@@ -144,25 +140,23 @@ public:
         const qint64 code = found ? m_client.integer(0) : 0;
         qint64 balance = found ? m_client.integer(1) : 0;
         m_client.reset();
-        for (DirectStatement *before : {&m_invoicesBefore, &m_paymentsBefore}) {
-            before->bind(1, code);
-            before->bind(2, qint64(firstDay));
-            const qint64 sum = before->next() ? before->integer(0) : 0;
-            balance += before == &m_invoicesBefore ? sum : -sum;
-            before->reset();
-        }
         QList<Line> lines;
         const auto read = [&](DirectStatement &statement, bool invoices) {
             statement.bind(1, code);
-            statement.bind(2, qint64(firstDay));
-            statement.bind(3, qint64(lastDay));
+            statement.bind(2, qint64(lastDay));
             while (statement.next()) {
-                const QString number = QString::fromUtf8(statement.text(0));
+                const qint32 dayKey = qint32(statement.integer(2));
                 const qint64 amount = statement.integer(3);
+                if (dayKey < firstDay) {
+                    balance += invoices ? amount : -amount;
+                    continue;
+                }
+                const QString number = QString::fromUtf8(statement.text(0));
+                const QString date = QString::fromUtf8(statement.text(1));
                 if (invoices)
-                    lines.append({qint32(statement.integer(2)), QStringLiteral("FACTURE N° ") + number, amount, 0, 0});
+                    lines.append({date, dayKey, QStringLiteral("FACTURE N° ") + number, amount, 0, 0});
                 else
-                    lines.append({qint32(statement.integer(2)),
+                    lines.append({date, dayKey,
                         QStringLiteral("RECU DE VERSEMENT N° ") + number + QStringLiteral(" (")
                             + QString::fromUtf8(statement.text(4)) + QLatin1Char(')'),
                         0, amount, 0});
@@ -183,8 +177,6 @@ public:
 
 private:
     DirectStatement m_client;
-    DirectStatement m_invoicesBefore;
-    DirectStatement m_paymentsBefore;
     DirectStatement m_invoices;
     DirectStatement m_payments;
 };
@@ -203,7 +195,7 @@ QList<Line> programStatement(const QString &name, qint32 firstDay, qint32 lastDa
     QList<Line> lines;
     if (statement) {
         for (const StatementLine &line : statement->lines)
-            lines.append({line.dayKey, line.label, line.debit, line.credit, line.balance});
+            lines.append({line.date, line.dayKey, line.label, line.debit, line.credit, line.balance});
     }
     return lines;
 }
@@ -236,7 +228,8 @@ Entry statementEntry(const BenchContext &context)
         if (expected.isEmpty())
             return QStringLiteral("no statement for %1").arg(name);
         const auto same = [](const Line &a, const Line &b) {
-            return a.label == b.label && a.debit == b.debit && a.credit == b.credit && a.balance == b.balance;
+            return a.date == b.date && a.label == b.label && a.debit == b.debit && a.credit == b.credit
+                && a.balance == b.balance;
         };
         return std::equal(expected.begin(), expected.end(), found.begin(), found.end(), same)
             ? QString()
