@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTreeView>
 
+#include <algorithm>
+
 namespace {
 
 const QColor clientStatementList(217, 252, 242);
@@ -74,16 +76,19 @@ StatementPage::StatementPage(PartnerKind kind, QStringListModel *names, QWidget 
         = addDateField(this, QStringLiteral("Période du: "), {290, 14, 80, rowHeight}, {370, 14, 130, rowHeight});
     lastDateEdit = addDateField(this, QStringLiteral("au: "), {515, 14, 30, rowHeight}, {545, 14, 130, rowHeight});
 
-    const int width = listWidth(*list);
+    // The line of the partner and its two balances needs more room than the list's columns.
+    constexpr int partnerLineWidth = 940;
+    const int width = std::max(listWidth(*list), partnerLineWidth);
     constexpr int frameTop = 50;
     constexpr int fieldsTop = frameTop + 14;
+    constexpr int figureWidth = 150;
     addFrame(this, {left, frameTop, width, 52});
     nameBox = addNameBox(this, names, clients ? QStringLiteral("Client:") : QStringLiteral("Fournisseur:"),
         {left + 10, fieldsTop, 80, rowHeight}, {left + 90, fieldsTop, 300, rowHeight});
     initialBalanceEdit = addFigureField(this, QStringLiteral("Solde initial:"), {left + 405, fieldsTop, 90, rowHeight},
-        {left + 495, fieldsTop, 120, rowHeight}, statementFigures, Figure::DisplayOnly, Qt::AlignCenter);
-    balanceEdit = addFigureField(this, QStringLiteral("Nouveau solde:"), {left + 630, fieldsTop, 100, rowHeight},
-        {left + 730, fieldsTop, width - 740, rowHeight}, statementFigures, Figure::DisplayOnly, Qt::AlignRight);
+        {left + 495, fieldsTop, figureWidth, rowHeight}, statementFigures, Figure::DisplayOnly, Qt::AlignCenter);
+    balanceEdit = addFigureField(this, QStringLiteral("Nouveau solde:"), {left + 665, fieldsTop, 100, rowHeight},
+        {left + 765, fieldsTop, figureWidth, rowHeight}, statementFigures, Figure::DisplayOnly, Qt::AlignRight);
 
     constexpr int buttonsTop = frameTop + 62;
     addOutputButtons(QStringLiteral("(#F2) Imprimer"), left, buttonsTop, buttonWidth);
