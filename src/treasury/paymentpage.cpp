@@ -5,6 +5,7 @@
 #include "common/returnkeys.h"
 #include "documents/numberlists.h"
 #include "output/reportactions.h"
+#include "storage/columns.h"
 #include "treasury/balances.h"
 #include "treasury/positions.h"
 #include "treasury/treasuryforms.h"
@@ -152,9 +153,10 @@ PaymentEntry PaymentPage::entry() const
     return typed;
 }
 
-void PaymentPage::fillNumbers()
+void PaymentPage::fillLists()
 {
     fillNumberBox(numberBox, paymentNumbers(m_kind));
+    modeEdit->setText(QString::fromLatin1(codes::cash));
 }
 
 void PaymentPage::showPayment()

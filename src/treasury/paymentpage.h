@@ -29,7 +29,8 @@ public:
     PartnerKind kind() const { return m_kind; }
     PaymentEntry entry() const;
 
-    void fillNumbers();
+    // The payment numbers, and "ESPECE" in the mode field.
+    void fillLists();
     // What the lists, the buttons and Return start.
     void showPayment();
     void showChosenPartner();

@@ -66,9 +66,9 @@ void TreasuryWindow::fillLists()
 {
     cashPage->fillNumbers();
     bankPage->fillNumbers();
-    clientPaymentPage->fillNumbers();
+    clientPaymentPage->fillLists();
     m_clientNames->setStringList(partnerNames(PartnerKind::Client).value_or(QStringList()));
-    supplierPaymentPage->fillNumbers();
+    supplierPaymentPage->fillLists();
     m_supplierNames->setStringList(partnerNames(PartnerKind::Supplier).value_or(QStringList()));
     marginPage->fillFamilies();
     marginPage->allFamiliesCheck->setChecked(true);

@@ -267,6 +267,8 @@ void TestTreasuryWindow::listsAndFiguresAtOpening()
     }
     QCOMPARE(itemsOf(w.clientPaymentPage->modeList), (QStringList{"ESPECE", "CHEQUE N°", "VIREMENT N°"}));
     QCOMPARE(w.clientPaymentPage->modeList->currentText(), QString());
+    for (PaymentPage *page : {w.clientPaymentPage, w.supplierPaymentPage})
+        QCOMPARE(page->modeEdit->text(), QStringLiteral("ESPECE"));
     QCOMPARE(itemsOf(w.marginPage->familyList), (QStringList{"OUTILS", "VISSERIE"}));
     QVERIFY(w.marginPage->allFamiliesCheck->isChecked());
 
