@@ -397,10 +397,16 @@ void TestTreasuryWindow::choosingAnOperationShowsIt()
     QCOMPARE(page.expenseEdit->text(), QStringLiteral("1 234.50"));
     QCOMPARE(page.reasonEdit->text(), QStringLiteral("ACHAT"));
 
-    // Saved again as shown, the operation is unchanged.
+    // Saved again as shown, the operation is unchanged and its number listed once.
     click(page.validateButton);
     QCOMPARE(readRows(Db::bank, "select * from fbank where numdoc=4"),
         (QList<QStringList>{{"4", "05/02/2024", "738827", "0", "123450", "ACHAT"}}));
+    QCOMPARE(itemsOf(page.numberBox), (QStringList{"4", "6"}));
+    // A number between the listed ones takes its place in the list.
+    typeInto(page.numberBox, QStringLiteral("5"));
+    click(page.validateButton);
+    QCOMPARE(itemsOf(page.numberBox), (QStringList{"4", "5", "6"}));
+    QCOMPARE(page.numberBox->currentText(), QStringLiteral("5"));
 }
 
 void TestTreasuryWindow::deletingAnOperation()
