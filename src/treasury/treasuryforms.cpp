@@ -19,6 +19,9 @@ namespace {
 
 const QString dateFormat = QStringLiteral("dd/MM/yyyy");
 constexpr int buttonGap = 10;
+constexpr int buttonHeight = 28;
+// "Exporter vers fichier excel" needs more room than "Imprimer".
+constexpr int exportExtraWidth = 60;
 
 } // namespace
 
@@ -126,10 +129,9 @@ void ReportPage::exportShownList()
 
 void ReportPage::addOutputButtons(const QString &printCaption, int x, int y, int width)
 {
-    const int height = 28;
-    printButton = addButton(this, printCaption, {x, y, width, height});
-    exportButton = addButton(
-        this, QStringLiteral("Exporter vers fichier excel"), {x + width + buttonGap, y, width + 60, height});
+    printButton = addButton(this, printCaption, {x, y, width, buttonHeight});
+    exportButton = addButton(this, QStringLiteral("Exporter vers fichier excel"),
+        {x + width + buttonGap, y, width + exportExtraWidth, buttonHeight});
     connect(printButton, &QPushButton::clicked, this, &ReportPage::printShownList);
     connect(exportButton, &QPushButton::clicked, this, &ReportPage::exportShownList);
 }

@@ -13,7 +13,6 @@
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QStringListModel;
 class QTreeView;
