@@ -12,3 +12,4 @@ std::vector<Entry> stockEntries(const BenchContext &context);
 std::vector<Entry> documentEntries(const BenchContext &context);
 std::vector<Entry> invoiceEntries(const BenchContext &context);
 std::vector<Entry> deliveryEntries(const BenchContext &context);
+std::vector<Entry> treasuryEntries(const BenchContext &context);

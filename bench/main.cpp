@@ -30,7 +30,7 @@ std::vector<Entry> allEntries(const BenchContext &context)
 {
     std::vector<Entry> entries;
     for (std::vector<Entry> part : {shellEntries(context), tablesEntries(context), stockEntries(context),
-             documentEntries(context), invoiceEntries(context), deliveryEntries(context)})
+             documentEntries(context), invoiceEntries(context), deliveryEntries(context), treasuryEntries(context)})
         entries.insert(entries.end(), part.begin(), part.end());
     return entries;
 }

@@ -42,7 +42,8 @@ public:
             if (growthOf(child))
                 child->setProperty("designedHeight", child->height());
         }
-        page->setMinimumSize(designed.right() + pageMargin, designed.bottom() + pageMargin);
+        page->setMinimumSize(
+            designed.x() + designed.width() + pageMargin, designed.y() + designed.height() + pageMargin);
         setWidget(page);
         page->installEventFilter(this);
     }
@@ -56,26 +57,21 @@ protected:
     }
 
 private:
+    // The room beyond the page's design goes to its growing lists, and what stands below a list
+    // moves down with its bottom.
     void growLists()
     {
-        const QSize room = widget()->size();
+        const QSize extra = widget()->size() - widget()->minimumSize();
         for (auto list = m_designed.cbegin(); list != m_designed.cend(); ++list) {
             const std::optional<Growth> growth = growthOf(list.key());
             if (!growth)
                 continue;
             const QRect designed = list.value();
-            const QList<QWidget *> below = widgetsBelow(list.key());
-            int belowHeight = 0;
-            for (QWidget *widget : below)
-                belowHeight = std::max(belowHeight, m_designed.value(widget).bottom() - designed.bottom());
-            const int height = std::max(designed.height(), room.height() - pageMargin - belowHeight - designed.top());
-            const int width = *growth == Growth::DownAndRight
-                ? std::max(designed.width(), room.width() - pageMargin - designed.left())
-                : designed.width();
-            list.key()->setGeometry(designed.left(), designed.top(), width, height);
-            const int shift = height - designed.height();
-            for (QWidget *widget : below)
-                widget->setGeometry(m_designed.value(widget).translated(0, shift));
+            const int down = std::max(0, extra.height());
+            const int right = *growth == Growth::DownAndRight ? std::max(0, extra.width()) : 0;
+            list.key()->setGeometry(designed.adjusted(0, 0, right, down));
+            for (QWidget *widget : widgetsBelow(list.key()))
+                widget->setGeometry(m_designed.value(widget).translated(0, down));
         }
     }
 
@@ -124,9 +120,14 @@ ModuleWindow::ModuleWindow(const QString &title, const QColor &background, QWidg
     });
 }
 
+QScrollArea *scrollingPage(QWidget *page)
+{
+    return new PageFrame(page);
+}
+
 void ModuleWindow::addPage(QWidget *page, const QString &caption)
 {
-    tabs->addTab(new PageFrame(page), caption);
+    tabs->addTab(scrollingPage(page), caption);
 }
 
 QWidget *ModuleWindow::page(int tab) const

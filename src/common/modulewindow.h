@@ -4,7 +4,14 @@
 #include <QPointer>
 #include <QWidget>
 
+class QScrollArea;
 class QTabWidget;
+
+// A page laid out at fixed positions, put in a scroll area: on a screen smaller than its design
+// it scrolls, so every field can be reached; on a larger one the list it names (letGrow) takes
+// the room, and what stands below that list moves down with the list's bottom. The page goes
+// with the scroll area. Every module window's pages are framed so.
+QScrollArea *scrollingPage(QWidget *page);
 
 // The frame of every window opened from the main window: a title, a background colour around a
 // tab control that fills the desktop, the pages as tabs and a last tab " FERMER" that leaves.

@@ -13,8 +13,6 @@ namespace {
 const QString validInvoice = QString::fromLatin1(codes::validInvoice);
 const QString onAccount = QString::fromLatin1(codes::onAccount);
 constexpr qint64 settlementProduct = codes::settlementProduct;
-// Statement lines read invoices and receptions through the same leading columns.
-static_assert(int(facv::DateDoc) == int(fbr::DateDoc) && int(facv::DateNum) == int(fbr::DateNum));
 
 std::optional<qint64> combinedBalance(PartnerKind kind, qint64 initial, qint64 documents, qint64 payments)
 {
@@ -30,18 +28,6 @@ bool complete(PartnerBalance &partner, PartnerKind kind)
         return false;
     partner.balance = *balance;
     return true;
-}
-
-Query partnerRowByCode(PartnerKind kind, qint64 code)
-{
-    return kind == PartnerKind::Client ? runQuery(Db::client, "SELECT * FROM fclient WHERE codeclient=?", {code})
-                                       : runQuery(Db::four, "SELECT * FROM ffour WHERE codefour=?", {code});
-}
-
-Query partnerRowByName(PartnerKind kind, const QString &name)
-{
-    return kind == PartnerKind::Client ? runQuery(Db::client, "SELECT * FROM fclient WHERE client=?", {name})
-                                       : runQuery(Db::four, "SELECT * FROM ffour WHERE four=?", {name});
 }
 
 std::optional<qint64> documentSum(PartnerKind kind, qint64 code)
@@ -89,71 +75,78 @@ std::optional<SumsByCode> paymentSumsByCode(PartnerKind kind)
     return readSumsByCode(runQuery(Db::verFour, "SELECT codefour, SUM(mnt) FROM fverfour GROUP BY codefour"));
 }
 
-// What the account stood at before the first day of a statement.
-std::optional<qint64> balanceBefore(PartnerKind kind, qint64 code, qint64 initial, qint32 dayKey)
-{
-    const std::optional<qint64> documents = kind == PartnerKind::Client
-        ? readSum(Db::facv,
-            "SELECT SUM(ttc) FROM facv WHERE codeprod=? AND statut=? AND modep=? AND codeclient=? AND datenum<?",
-            {settlementProduct, validInvoice, onAccount, code, qint64(dayKey)})
-        : readSum(Db::br, "SELECT SUM(ttc) FROM fbr WHERE codeprod=? AND modep=? AND codefour=? AND datenum<?",
-            {settlementProduct, onAccount, code, qint64(dayKey)});
-    const std::optional<qint64> payments = kind == PartnerKind::Client
-        ? readSum(
-            Db::verclient, "SELECT SUM(mnt) FROM fverclient WHERE codeclient=? AND datenum<?", {code, qint64(dayKey)})
-        : readSum(Db::verFour, "SELECT SUM(mnt) FROM fverfour WHERE codefour=? AND datenum<?", {code, qint64(dayKey)});
-    if (!documents || !payments)
-        return std::nullopt;
-    return combinedBalance(kind, initial, *documents, *payments);
+// A partner's rows up to the statement's last day, in one pass each over its documents and its
+// payments: those before the first day make the old balance, the others the period's lines.
+// They are found through the partner code's index: every document has a settlement line, so the
+// product code (+codeprod keeps its index out) would select a good part of the table.
+namespace StatementColumn {
+enum : int { Numdoc, DateDoc, DateNum, Amount, Remark };
 }
 
-// The documents on credit of the period: a client's invoices are debits, a supplier's receptions credits.
-bool addDocumentLines(QList<StatementLine> &lines, PartnerKind kind, qint64 code, qint32 first, qint32 last)
+// Before the period, the totals of the documents and of the payments; in it, one line each.
+struct PeriodRows {
+    std::optional<qint64> documentsBefore = 0;
+    std::optional<qint64> paymentsBefore = 0;
+    QList<StatementLine> lines;
+};
+
+// A client's invoices are debits, a supplier's receptions credits.
+bool readDocuments(PeriodRows &rows, PartnerKind kind, qint64 code, qint32 first, qint32 last)
 {
     const bool client = kind == PartnerKind::Client;
-    Query rows = client ? runQuery(Db::facv,
-                     "SELECT * FROM facv WHERE codeprod=? AND statut=? AND modep=? AND codeclient=? AND datenum>=? "
-                     "AND datenum<=?",
-                     {settlementProduct, validInvoice, onAccount, code, qint64(first), qint64(last)})
-                        : runQuery(Db::br,
-                            "SELECT * FROM fbr WHERE codeprod=? AND modep=? AND codefour=? AND datenum>=? AND "
-                            "datenum<=?",
-                            {settlementProduct, onAccount, code, qint64(first), qint64(last)});
-    while (rows.next()) {
-        StatementLine line;
-        line.date = rows.text(facv::DateDoc);
-        line.dayKey = qint32(rows.integer(facv::DateNum));
-        if (client) {
-            line.label = QStringLiteral("FACTURE N° ") + rows.text(facv::Numdoc);
-            line.debit = rows.integer(facv::ttc);
-        } else {
-            line.label = QStringLiteral("RECEPTION N° ") + rows.text(fbr::Numdoc);
-            line.credit = rows.integer(fbr::ttc);
+    Query documents = client
+        ? runQuery(Db::facv,
+            "SELECT numdoc, datedoc, datenum, ttc FROM facv WHERE +codeprod=? AND statut=? AND modep=? AND "
+            "codeclient=? AND datenum<=?",
+            {settlementProduct, validInvoice, onAccount, code, qint64(last)})
+        : runQuery(Db::br,
+            "SELECT numdoc, datedoc, datenum, ttc FROM fbr WHERE +codeprod=? AND modep=? AND codefour=? AND datenum<=?",
+            {settlementProduct, onAccount, code, qint64(last)});
+    while (documents.next()) {
+        const qint32 dayKey = qint32(documents.integer(StatementColumn::DateNum));
+        const qint64 amount = documents.integer(StatementColumn::Amount);
+        if (dayKey < first) {
+            rows.documentsBefore = checkedAdd(rows.documentsBefore, amount);
+            continue;
         }
-        lines.append(line);
+        StatementLine line;
+        line.date = documents.text(StatementColumn::DateDoc);
+        line.dayKey = dayKey;
+        line.label = (client ? QStringLiteral("FACTURE N° ") : QStringLiteral("RECEPTION N° "))
+            + documents.text(StatementColumn::Numdoc);
+        (client ? line.debit : line.credit) = amount;
+        rows.lines.append(line);
     }
-    return rows.ok();
+    return documents.ok();
 }
 
-// The payments of the period: credits on a client's account, debits on a supplier's.
-bool addPaymentLines(QList<StatementLine> &lines, PartnerKind kind, qint64 code, qint32 first, qint32 last)
+// Payments are credits on a client's account, debits on a supplier's.
+bool readPayments(PeriodRows &rows, PartnerKind kind, qint64 code, qint32 first, qint32 last)
 {
     const bool client = kind == PartnerKind::Client;
-    Query rows = client
-        ? runQuery(Db::verclient, "SELECT * FROM fverclient WHERE codeclient=? AND datenum>=? AND datenum<=?",
-            {code, qint64(first), qint64(last)})
-        : runQuery(Db::verFour, "SELECT * FROM fverfour WHERE codefour=? AND datenum>=? AND datenum<=?",
-            {code, qint64(first), qint64(last)});
-    while (rows.next()) {
+    Query payments = client
+        ? runQuery(Db::verclient,
+            "SELECT numdoc, datedoc, datenum, mnt, obs FROM fverclient WHERE codeclient=? AND datenum<=?",
+            {code, qint64(last)})
+        : runQuery(Db::verFour,
+            "SELECT numdoc, datedoc, datenum, mnt, obs FROM fverfour WHERE codefour=? AND datenum<=?",
+            {code, qint64(last)});
+    while (payments.next()) {
+        const qint32 dayKey = qint32(payments.integer(StatementColumn::DateNum));
+        const qint64 amount = payments.integer(StatementColumn::Amount);
+        if (dayKey < first) {
+            rows.paymentsBefore = checkedAdd(rows.paymentsBefore, amount);
+            continue;
+        }
         StatementLine line;
-        line.date = rows.text(fpayment::DateDoc);
-        line.dayKey = qint32(rows.integer(fpayment::DateNum));
-        line.label = QStringLiteral("RECU DE VERSEMENT N° ") + rows.text(fpayment::Numdoc) + QStringLiteral(" (")
-            + rows.text(fpayment::obs) + QLatin1Char(')');
-        (client ? line.credit : line.debit) = rows.integer(fpayment::mnt);
-        lines.append(line);
+        line.date = payments.text(StatementColumn::DateDoc);
+        line.dayKey = dayKey;
+        line.label = QStringLiteral("RECU DE VERSEMENT N° ") + payments.text(StatementColumn::Numdoc)
+            + QStringLiteral(" (") + payments.text(StatementColumn::Remark) + QLatin1Char(')');
+        (client ? line.credit : line.debit) = amount;
+        rows.lines.append(line);
     }
-    return rows.ok();
+    return payments.ok();
 }
 
 } // namespace
@@ -162,13 +155,13 @@ std::optional<PartnerBalance> partnerBalance(PartnerKind kind, qint64 code)
 {
     PartnerBalance partner;
     partner.code = code;
-    Query row = partnerRowByCode(kind, code);
-    if (row.next()) {
-        partner.name = row.text(fpartner::Name);
-        partner.initial = row.integer(fpartner::Si);
-    }
-    if (!row.ok())
+    const Lookup<Partner> row = findPartnerByCode(kind, code);
+    if (row.isFailed())
         return std::nullopt;
+    if (row.isFound()) {
+        partner.name = row->name;
+        partner.initial = row->initialBalance;
+    }
     const std::optional<qint64> documents = documentSum(kind, code);
     const std::optional<qint64> payments = paymentSum(kind, code);
     if (!documents || !payments)
@@ -238,19 +231,25 @@ std::optional<AccountStatement> accountStatement(
 {
     AccountStatement statement;
     qint64 code = 0;
-    Query row = partnerRowByName(kind, name);
-    if (row.next()) {
-        code = row.integer(fpartner::Code);
-        statement.initial = row.integer(fpartner::Si);
-    }
-    if (!row.ok())
+    const Lookup<Partner> row = findPartnerByName(kind, name);
+    if (row.isFailed())
         return std::nullopt;
+    if (row.isFound()) {
+        code = row->code;
+        statement.initial = row->initialBalance;
+    }
 
-    const std::optional<qint64> oldBalance = balanceBefore(kind, code, statement.initial, firstDayKey);
-    if (!oldBalance || !addDocumentLines(statement.lines, kind, code, firstDayKey, lastDayKey)
-        || !addPaymentLines(statement.lines, kind, code, firstDayKey, lastDayKey))
+    PeriodRows rows;
+    if (!readDocuments(rows, kind, code, firstDayKey, lastDayKey)
+        || !readPayments(rows, kind, code, firstDayKey, lastDayKey))
+        return std::nullopt;
+    const std::optional<qint64> oldBalance = rows.documentsBefore && rows.paymentsBefore
+        ? combinedBalance(kind, statement.initial, *rows.documentsBefore, *rows.paymentsBefore)
+        : std::nullopt;
+    if (!oldBalance)
         return std::nullopt;
     statement.oldBalance = *oldBalance;
+    statement.lines = std::move(rows.lines);
 
     // Stable, so lines equal in day and label keep the order they were read in.
     std::stable_sort(

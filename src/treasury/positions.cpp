@@ -12,48 +12,77 @@ const QString validInvoice = QString::fromLatin1(codes::validInvoice);
 const QString cash = QString::fromLatin1(codes::cash);
 const QString onAccount = QString::fromLatin1(codes::onAccount);
 
-// Each document statement gives the total of every document and that of those above zero.
-std::optional<std::pair<qint64, qint64>> invoiceSums(TreasuryAccount account)
+// What the tables hold for one account: its documents (every total, or only those above zero
+// that the year closing carries), its operations above zero and its payments.
+struct AccountSums {
+    qint64 invoices = 0;
+    qint64 receptions = 0;
+    qint64 operationReceipts = 0;
+    qint64 operationExpenses = 0;
+    qint64 clientPayments = 0;
+    qint64 supplierPayments = 0;
+};
+
+constexpr size_t cashIndex = 0;
+constexpr size_t bankIndex = 1;
+using BothAccounts = std::array<AccountSums, 2>;
+
+size_t indexOf(TreasuryAccount account)
 {
-    if (account == TreasuryAccount::Cash)
+    return account == TreasuryAccount::Cash ? cashIndex : bankIndex;
+}
+
+enum class DocumentTotals { All, AboveZero };
+
+// Cash then bank documents: cash is the mode "ESPECE", bank any other but "A TERME".
+std::optional<std::pair<qint64, qint64>> invoiceSums(DocumentTotals totals)
+{
+    if (totals == DocumentTotals::All)
         return readTwoSums(Db::facv,
-            "SELECT SUM(ttc), SUM(CASE WHEN ttc>0 THEN ttc END) FROM facv WHERE statut=? AND modep=?",
-            {validInvoice, cash});
+            "SELECT SUM(CASE WHEN modep=? THEN ttc END), SUM(CASE WHEN modep<>? AND modep<>? THEN ttc END) FROM facv "
+            "WHERE statut=?",
+            {cash, cash, onAccount, validInvoice});
     return readTwoSums(Db::facv,
-        "SELECT SUM(ttc), SUM(CASE WHEN ttc>0 THEN ttc END) FROM facv WHERE statut=? AND modep<>? AND modep<>?",
-        {validInvoice, cash, onAccount});
+        "SELECT SUM(CASE WHEN modep=? THEN ttc END), SUM(CASE WHEN modep<>? AND modep<>? THEN ttc END) FROM facv "
+        "WHERE statut=? AND ttc>0",
+        {cash, cash, onAccount, validInvoice});
 }
 
-std::optional<std::pair<qint64, qint64>> receptionSums(TreasuryAccount account)
+std::optional<std::pair<qint64, qint64>> receptionSums(DocumentTotals totals)
 {
-    if (account == TreasuryAccount::Cash)
-        return readTwoSums(Db::br, "SELECT SUM(ttc), SUM(CASE WHEN ttc>0 THEN ttc END) FROM fbr WHERE modep=?", {cash});
+    if (totals == DocumentTotals::All)
+        return readTwoSums(Db::br,
+            "SELECT SUM(CASE WHEN modep=? THEN ttc END), SUM(CASE WHEN modep<>? AND modep<>? THEN ttc END) FROM fbr",
+            {cash, cash, onAccount});
     return readTwoSums(Db::br,
-        "SELECT SUM(ttc), SUM(CASE WHEN ttc>0 THEN ttc END) FROM fbr WHERE modep<>? AND modep<>?", {cash, onAccount});
+        "SELECT SUM(CASE WHEN modep=? THEN ttc END), SUM(CASE WHEN modep<>? AND modep<>? THEN ttc END) FROM fbr "
+        "WHERE ttc>0",
+        {cash, cash, onAccount});
 }
 
-// Receipts and expenses of the operations; a negative amount counts in neither.
-std::optional<std::pair<qint64, qint64>> operationSums(TreasuryAccount account)
+// Both accounts from one pass over each table.
+std::optional<BothAccounts> readBothAccounts(DocumentTotals totals)
 {
-    if (account == TreasuryAccount::Cash)
-        return readTwoSums(
-            Db::caisse, "SELECT SUM(CASE WHEN rec>0 THEN rec END), SUM(CASE WHEN dep>0 THEN dep END) FROM fcaisse");
-    return readTwoSums(
+    const auto invoices = invoiceSums(totals);
+    const auto receptions = receptionSums(totals);
+    // A negative amount counts in neither side.
+    const auto cashOperations = readTwoSums(
+        Db::caisse, "SELECT SUM(CASE WHEN rec>0 THEN rec END), SUM(CASE WHEN dep>0 THEN dep END) FROM fcaisse");
+    const auto bankOperations = readTwoSums(
         Db::bank, "SELECT SUM(CASE WHEN rec>0 THEN rec END), SUM(CASE WHEN dep>0 THEN dep END) FROM fbank");
-}
-
-std::optional<qint64> clientPaymentSum(TreasuryAccount account)
-{
-    if (account == TreasuryAccount::Cash)
-        return readSum(Db::verclient, "SELECT SUM(mnt) FROM fverclient WHERE modep=?", {cash});
-    return readSum(Db::verclient, "SELECT SUM(mnt) FROM fverclient WHERE modep<>?", {cash});
-}
-
-std::optional<qint64> supplierPaymentSum(TreasuryAccount account)
-{
-    if (account == TreasuryAccount::Cash)
-        return readSum(Db::verFour, "SELECT SUM(mnt) FROM fverfour WHERE modep=?", {cash});
-    return readSum(Db::verFour, "SELECT SUM(mnt) FROM fverfour WHERE modep<>?", {cash});
+    const auto clientPayments = readTwoSums(Db::verclient,
+        "SELECT SUM(CASE WHEN modep=? THEN mnt END), SUM(CASE WHEN modep<>? THEN mnt END) FROM fverclient",
+        {cash, cash});
+    const auto supplierPayments = readTwoSums(Db::verFour,
+        "SELECT SUM(CASE WHEN modep=? THEN mnt END), SUM(CASE WHEN modep<>? THEN mnt END) FROM fverfour", {cash, cash});
+    if (!invoices || !receptions || !cashOperations || !bankOperations || !clientPayments || !supplierPayments)
+        return std::nullopt;
+    BothAccounts both;
+    both[cashIndex] = {invoices->first, receptions->first, cashOperations->first, cashOperations->second,
+        clientPayments->first, supplierPayments->first};
+    both[bankIndex] = {invoices->second, receptions->second, bankOperations->first, bankOperations->second,
+        clientPayments->second, supplierPayments->second};
+    return both;
 }
 
 QString &inMemoryInitialBalance(TreasuryAccount account)
@@ -62,27 +91,17 @@ QString &inMemoryInitialBalance(TreasuryAccount account)
     return account == TreasuryAccount::Cash ? values.initialCashBalance : values.initialBankBalance;
 }
 
-enum class DocumentTotals { All, AboveZero };
-
-std::optional<TreasuryPosition> position(TreasuryAccount account, DocumentTotals documents)
+std::optional<TreasuryPosition> position(TreasuryAccount account, const AccountSums &sums)
 {
-    const auto invoices = invoiceSums(account);
-    const auto receptions = receptionSums(account);
-    const auto operations = operationSums(account);
-    const auto clientPayments = clientPaymentSum(account);
-    const auto supplierPayments = supplierPaymentSum(account);
-    if (!invoices || !receptions || !operations || !clientPayments || !supplierPayments)
-        return std::nullopt;
-
     TreasuryPosition p;
     p.initialText = inMemoryInitialBalance(account);
     p.initial = toInteger(p.initialText);
-    p.invoices = documents == DocumentTotals::All ? invoices->first : invoices->second;
-    p.receptions = documents == DocumentTotals::All ? receptions->first : receptions->second;
-    p.operationReceipts = operations->first;
-    p.operationExpenses = operations->second;
-    p.clientPayments = *clientPayments;
-    p.supplierPayments = *supplierPayments;
+    p.invoices = sums.invoices;
+    p.receptions = sums.receptions;
+    p.operationReceipts = sums.operationReceipts;
+    p.operationExpenses = sums.operationExpenses;
+    p.clientPayments = sums.clientPayments;
+    p.supplierPayments = sums.supplierPayments;
 
     const auto receipts = checkedAdd(checkedAdd(p.invoices, p.operationReceipts), p.clientPayments);
     const auto expenses = checkedAdd(checkedAdd(p.receptions, p.operationExpenses), p.supplierPayments);
@@ -93,6 +112,14 @@ std::optional<TreasuryPosition> position(TreasuryAccount account, DocumentTotals
     p.expenses = *expenses;
     p.balance = *balance;
     return p;
+}
+
+std::optional<TreasuryPosition> position(TreasuryAccount account, DocumentTotals documents)
+{
+    const std::optional<BothAccounts> sums = readBothAccounts(documents);
+    if (!sums)
+        return std::nullopt;
+    return position(account, (*sums)[indexOf(account)]);
 }
 
 bool storeInitialBalance(TreasuryAccount account, qint64 hundredths)
@@ -127,6 +154,17 @@ std::optional<TreasuryPosition> computePosition(TreasuryAccount account)
     return position(account, DocumentTotals::All);
 }
 
+std::optional<TreasuryPositions> computePositions()
+{
+    const std::optional<BothAccounts> sums = readBothAccounts(DocumentTotals::All);
+    if (!sums)
+        return std::nullopt;
+    TreasuryPositions both;
+    both.cash = position(TreasuryAccount::Cash, (*sums)[cashIndex]);
+    both.bank = position(TreasuryAccount::Bank, (*sums)[bankIndex]);
+    return both;
+}
+
 std::optional<TreasuryPosition> computeCashPosition()
 {
     return computePosition(TreasuryAccount::Cash);
@@ -150,7 +188,7 @@ std::optional<TreasuryPosition> computeCarryForward(TreasuryAccount account)
 
 qint64 typedInitialBalance(const QString &typed)
 {
-    return isValidAmount(typed) ? amountValue(typed) : 0;
+    return parseAmount(typed).value_or(0);
 }
 
 bool setInitialBalance(TreasuryAccount account, qint64 hundredths)

@@ -32,6 +32,14 @@ std::optional<TreasuryPosition> computePosition(TreasuryAccount account);
 std::optional<TreasuryPosition> computeCashPosition();
 std::optional<TreasuryPosition> computeBankPosition();
 
+// Both positions from one reading of each table, as a window showing both needs them. No value
+// when a sum cannot be read; a position alone has none when one of its figures overflows.
+struct TreasuryPositions {
+    std::optional<TreasuryPosition> cash;
+    std::optional<TreasuryPosition> bank;
+};
+std::optional<TreasuryPositions> computePositions();
+
 // The four figures shown, in order: initial balance, receipts, expenses, new balance.
 std::array<QString, 4> positionFigures(const TreasuryPosition &position);
 
@@ -39,7 +47,8 @@ std::array<QString, 4> positionFigures(const TreasuryPosition &position);
 // totals count only when above zero.
 std::optional<TreasuryPosition> computeCarryForward(TreasuryAccount account);
 
-// A typed initial balance in hundredths; a text that is not an amount counts as 0.
+// A typed initial balance in hundredths; a text that is not an amount, or one beyond the bound
+// of typed amounts, counts as 0.
 qint64 typedInitialBalance(const QString &typed);
 
 // Stores a new initial balance in FParam (the default row is written with it when the table

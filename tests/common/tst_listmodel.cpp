@@ -185,6 +185,14 @@ void TestListModel::rowColours()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(role(model, 3, 0, Qt::BackgroundRole).value<QColor>(), own);
     QCOMPARE(role(model, 3, 2, Qt::ForegroundRole).value<QColor>(), ownText);
+
+    // A cell's own background wins over its row's; the other cells keep the row's.
+    const QColor cell(0, 0, 255);
+    ListRow total{{QStringLiteral("x")}, own, {}, true, {QColor(), cell}};
+    model.appendRow(total);
+    QCOMPARE(role(model, 4, 1, Qt::BackgroundRole).value<QColor>(), cell);
+    QCOMPARE(role(model, 4, 0, Qt::BackgroundRole).value<QColor>(), own);
+    QCOMPARE(role(model, 4, 2, Qt::BackgroundRole).value<QColor>(), own);
 }
 
 void TestListModel::cellAndColumnBackgrounds()

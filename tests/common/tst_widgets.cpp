@@ -1,3 +1,5 @@
+#include "common/forms.h"
+#include "common/modulewindow.h"
 #include "common/returnkeys.h"
 #include "common/widgets.h"
 
@@ -6,6 +8,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -18,6 +22,8 @@ private slots:
     void columnAlignment_data();
     void columnAlignment();
     void returnChain();
+    void pageGrowsAndScrolls_data();
+    void pageGrowsAndScrolls();
 };
 
 void TestWidgets::upperCaseFields_data()
@@ -120,6 +126,48 @@ void TestWidgets::returnChain()
     QTest::keyClick(other, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), other);
     QCOMPARE(saved, 1);
+}
+
+void TestWidgets::pageGrowsAndScrolls_data()
+{
+    QTest::addColumn<bool>("rightToo");
+    QTest::newRow("down") << false;
+    QTest::newRow("down and right") << true;
+}
+
+void TestWidgets::pageGrowsAndScrolls()
+{
+    QFETCH(bool, rightToo);
+    // A title, a list, a button under the list and one beside its top.
+    auto *page = new QWidget;
+    auto *title = new QPushButton(QStringLiteral("Titre"), page);
+    title->setGeometry(10, 10, 100, 20);
+    auto *list = new QTreeWidget(page);
+    list->setGeometry(10, 40, 300, 200);
+    auto *below = new QPushButton(QStringLiteral("Sous la liste"), page);
+    below->setGeometry(10, 250, 100, 20);
+    auto *beside = new QPushButton(QStringLiteral("A droite"), page);
+    beside->setGeometry(320, 40, 80, 20);
+    letGrow(list, rightToo ? Growth::DownAndRight : Growth::Down);
+
+    std::unique_ptr<QScrollArea> area(scrollingPage(page));
+    QCOMPARE(page->minimumSize(), QSize(410, 280));
+    area->resize(page->minimumSize() + QSize(120, 70));
+    area->show();
+    QVERIFY(QTest::qWaitForWindowExposed(area.get()));
+    QCOMPARE(page->size(), page->minimumSize() + QSize(120, 70));
+    QCOMPARE(list->geometry(), QRect(10, 40, rightToo ? 420 : 300, 270));
+    QCOMPARE(below->geometry(), QRect(10, 320, 100, 20));
+    QCOMPARE(beside->geometry(), QRect(320, 40, 80, 20));
+    QCOMPARE(title->geometry(), QRect(10, 10, 100, 20));
+
+    // Smaller than its design: the page keeps it, and scrolls.
+    area->resize(200, 150);
+    QCoreApplication::processEvents();
+    QCOMPARE(page->size(), page->minimumSize());
+    QCOMPARE(list->geometry(), QRect(10, 40, 300, 200));
+    QCOMPARE(below->geometry(), QRect(10, 250, 100, 20));
+    QVERIFY(area->verticalScrollBar()->maximum() > 0);
 }
 
 QTEST_MAIN(TestWidgets)

@@ -34,3 +34,45 @@ struct PartnerRecord {
 };
 void insertClient(const PartnerRecord &client);
 void insertSupplier(const PartnerRecord &supplier);
+
+// A sales invoice (facv) or a reception (fbr) as the treasury reads them: one product line and
+// the settlement line (CodeProd 9999) carrying the total and the payment mode. Receptions have
+// no status.
+struct DocumentRecord {
+    qint64 number = 1;
+    QString date = QStringLiteral("10/03/2024");
+    qint64 partnerCode = 1;
+    qint64 productCode = 7;
+    qint64 quantity = 100;
+    qint64 unitPrice = 100;
+    qint64 ttc = 0;
+    QString mode = QStringLiteral("A TERME");
+    QString status = QStringLiteral("1");
+};
+void insertInvoice(const DocumentRecord &invoice);
+void insertReception(const DocumentRecord &reception);
+// One product line of an invoice, its amount quantity × unit price.
+void insertInvoiceLine(const DocumentRecord &line);
+
+// A client payment (fverclient) or a supplier payment (fVerFour).
+struct PaymentRecord {
+    qint64 number = 1;
+    QString date = QStringLiteral("10/03/2024");
+    qint64 partnerCode = 1;
+    qint64 amount = 0;
+    QString mode = QStringLiteral("ESPECE");
+    QString remark{};
+};
+void insertClientPayment(const PaymentRecord &payment);
+void insertSupplierPayment(const PaymentRecord &payment);
+
+// A cash (fcaisse) or bank (fbank) operation.
+struct OperationRecord {
+    qint64 number = 1;
+    QString date = QStringLiteral("10/03/2024");
+    qint64 receipt = 0;
+    qint64 expense = 0;
+    QString reason = QStringLiteral("MOTIF");
+};
+void insertCashOperation(const OperationRecord &operation);
+void insertBankOperation(const OperationRecord &operation);

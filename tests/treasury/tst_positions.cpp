@@ -113,6 +113,7 @@ private slots:
     void init();
     void position_data();
     void position();
+    void bothPositionsAtOnce();
     void emptyTablesShowTheInitialBalance();
     void positionUsesTheInitialBalanceInMemory();
     void failedSumGivesNoPosition_data();
@@ -175,6 +176,31 @@ void TestPositions::position()
     QCOMPARE(p->expenses, sums[3] + sums[4] + sums[5]);
     QCOMPARE(p->balance, balance);
     QVERIFY(db.dialogs.shown.isEmpty());
+}
+
+void TestPositions::bothPositionsAtOnce()
+{
+    TestDatabase db;
+    movements();
+    sharedValues().initialCashBalance = QStringLiteral("150000");
+    sharedValues().initialBankBalance = QStringLiteral("-20000");
+    const std::optional<TreasuryPositions> both = computePositions();
+    QVERIFY(both);
+    QVERIFY(both->cash && both->bank);
+    QCOMPARE(both->cash->balance, 241190);
+    QCOMPARE(both->bank->balance, 59500);
+    QCOMPARE(positionFigures(*both->cash), positionFigures(*computeCashPosition()));
+    QCOMPARE(positionFigures(*both->bank), positionFigures(*computeBankPosition()));
+
+    // One overflowing position leaves the other.
+    operation(Db::caisse, 5, largest - 10000, 0);
+    const std::optional<TreasuryPositions> overflowing = computePositions();
+    QVERIFY(overflowing);
+    QVERIFY(!overflowing->cash);
+    QCOMPARE(overflowing->bank->balance, 59500);
+
+    exec(Db::verFour, "drop table fVerFour");
+    QVERIFY(!computePositions());
 }
 
 void TestPositions::emptyTablesShowTheInitialBalance()
