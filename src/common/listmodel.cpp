@@ -72,6 +72,8 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole:
         return int(alignmentOf(column.alignment));
     case Qt::BackgroundRole:
+        if (line.cellBackgrounds.value(index.column()).isValid())
+            return line.cellBackgrounds[index.column()];
         if (line.background.isValid())
             return line.background;
         if (line.total)
@@ -172,6 +174,16 @@ void ListModel::setRowColours(int row, const QColor &background, const QColor &f
     line.background = background;
     line.foreground = foreground;
     rowChanged(row);
+}
+
+void ListModel::setCellBackground(int row, int column, const QColor &background)
+{
+    QList<QColor> &backgrounds = m_rows[size_t(row)].cellBackgrounds;
+    if (backgrounds.size() <= column)
+        backgrounds.resize(column + 1);
+    backgrounds[column] = background;
+    const QModelIndex cell = index(row, column);
+    emit dataChanged(cell, cell, {Qt::BackgroundRole});
 }
 
 void ListModel::setAlternateBackground(const QColor &colour)

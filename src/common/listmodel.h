@@ -56,6 +56,8 @@ struct ListRow {
     QColor foreground = {};
     // The total row closing a listing: coloured as such, and apart from the rows a report counts.
     bool total = false;
+    // Backgrounds of single cells by column, over the row's; invalid (or missing) for the row's.
+    QList<QColor> cellBackgrounds = {};
 };
 
 class ListModel : public QAbstractTableModel {
@@ -86,6 +88,8 @@ public:
 
     void markTotalRow(int row);
     void setRowColours(int row, const QColor &background, const QColor &foreground = {});
+    // A cell that stands out from its row, such as the figure a report ends on.
+    void setCellBackground(int row, int column, const QColor &background);
     // Background of every other row, starting with the second; invalid for none.
     void setAlternateBackground(const QColor &colour);
     void setTotalColours(const QColor &background, const QColor &foreground);

@@ -55,6 +55,7 @@ private slots:
     void columnAlignmentCodes();
     void rowColours();
     void totalRows();
+    void cellBackgrounds();
     void bulkChangesTellTheViewOnce();
     void removingRows();
     void reportView();
@@ -213,6 +214,32 @@ void TestListModel::totalRows()
     model.markTotalRow(0);
     QCOMPARE(model.detailRowCount(), 2);
     QCOMPARE(role(model, 0, 0, Qt::BackgroundRole).value<QColor>(), background);
+}
+
+void TestListModel::cellBackgrounds()
+{
+    const QColor row(205, 205, 205);
+    const QColor cell(178, 203, 241);
+    ListModel model(journalColumns());
+    model.setRows(lines(2));
+    model.appendTotalRow({QString(), QStringLiteral("TOTAL"), qint64(300)});
+    model.setRowColours(2, row);
+
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.setCellBackground(2, 2, cell);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().at(0).toModelIndex(), model.index(2, 2));
+    QCOMPARE(changed.first().at(1).toModelIndex(), model.index(2, 2));
+    // The cell wins over its row; the row's other cells keep the row's colour.
+    QCOMPARE(role(model, 2, 2, Qt::BackgroundRole).value<QColor>(), cell);
+    QCOMPARE(role(model, 2, 0, Qt::BackgroundRole).value<QColor>(), row);
+    QCOMPARE(role(model, 2, 1, Qt::BackgroundRole).value<QColor>(), row);
+    // Also over the alternation, and only on its own row.
+    model.setAlternateBackground(QColor(240, 240, 240));
+    model.setCellBackground(1, 0, cell);
+    QCOMPARE(role(model, 1, 0, Qt::BackgroundRole).value<QColor>(), cell);
+    QCOMPARE(role(model, 1, 1, Qt::BackgroundRole).value<QColor>(), QColor(240, 240, 240));
+    QVERIFY(!role(model, 0, 0, Qt::BackgroundRole).isValid());
 }
 
 void TestListModel::bulkChangesTellTheViewOnce()
