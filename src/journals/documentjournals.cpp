@@ -1,0 +1,126 @@
+#include "journals/documentjournals.h"
+
+#include "journals/namelookups.h"
+#include "storage/columns.h"
+#include "storage/database.h"
+
+namespace {
+
+// The columns of the period statements, the same for the three line tables.
+enum LineColumn : int { DateDoc, DateNum, Numdoc, PartnerCode, CodeProd, Qte, Pu, Mnt };
+
+// Lines by day key, then as entered: a document's lines stay together in their order.
+Query periodLines(DocumentJournalKind kind, DayKeyRange period)
+{
+    switch (kind) {
+    case DocumentJournalKind::Receptions:
+        return runQuery(Db::br,
+            "SELECT DateDoc, DateNum, Numdoc, CodeFour, CodeProd, Qte, Pu, Mnt FROM fbr "
+            "WHERE DateNum>=? AND DateNum<=? AND Mnt>0 ORDER BY DateNum, Numdoc, rowid",
+            {qint64(period.first), qint64(period.last)});
+    case DocumentJournalKind::Deliveries:
+        return runQuery(Db::bl,
+            "SELECT DateDoc, DateNum, Numdoc, Codeclient, CodeProd, Qte, Pu, Mnt FROM fbl "
+            "WHERE DateNum>=? AND DateNum<=? AND Mnt>0 ORDER BY DateNum, Numdoc, rowid",
+            {qint64(period.first), qint64(period.last)});
+    case DocumentJournalKind::Invoices:
+        break;
+    }
+    return runQuery(Db::facv,
+        "SELECT DateDoc, DateNum, Numdoc, Codeclient, CodeProd, Qte, Pu, Mnt FROM facv "
+        "WHERE statut=? AND DateNum>=? AND DateNum<=? AND Mnt>0 ORDER BY DateNum, Numdoc, rowid",
+        {QString::fromLatin1(codes::validInvoice), qint64(period.first), qint64(period.last)});
+}
+
+} // namespace
+
+PartnerKind partnerKindOf(DocumentJournalKind kind)
+{
+    return kind == DocumentJournalKind::Receptions ? PartnerKind::Supplier : PartnerKind::Client;
+}
+
+QString unknownProductText()
+{
+    return QStringLiteral("inconnu");
+}
+
+QString unknownPartnerText(PartnerKind kind)
+{
+    return kind == PartnerKind::Client ? QStringLiteral("inconnu") : QStringLiteral("x");
+}
+
+JournalResult<DocumentJournal> documentJournal(DocumentJournalKind kind, const JournalPeriod &period,
+    const DocumentJournalFilter &filter, const Progress &progress)
+{
+    const auto [checked, keys] = checkPeriod(period);
+    if (!checked.isDone())
+        return checked;
+    const std::optional<ProductsByCode> products = readProductNames();
+    if (!products)
+        return Outcome::failed();
+    const PartnerKind partnerKind = partnerKindOf(kind);
+    const std::optional<NamesByCode> partners = readPartnerNames(partnerKind);
+    if (!partners)
+        return Outcome::failed();
+
+    const QString unknownProduct = unknownProductText();
+    const QString unknownPartner = unknownPartnerText(partnerKind);
+    PeriodProgress bar(progress, keys);
+    DocumentJournal journal;
+    QString date;
+    Query lines = periodLines(kind, keys);
+    while (lines.next()) {
+        bar.reached(0, qint32(lines.integer(DateNum)));
+        // The statement keeps the engine's idea of "above zero"; a text that is no number is not.
+        const qint64 amount = lines.integer(Mnt);
+        if (amount <= 0)
+            continue;
+        const auto product = products->constFind(lines.integer(CodeProd));
+        const bool productKnown = product != products->constEnd();
+        if (!filter.family.isEmpty() && (!productKnown || product->family != filter.family))
+            continue;
+        const auto partner = partners->constFind(lines.integer(PartnerCode));
+        const bool partnerKnown = partner != partners->constEnd();
+        if (!filter.partner.isEmpty() && (!partnerKnown || *partner != filter.partner))
+            continue;
+        const std::optional<qint64> total = addAmounts(journal.total, amount);
+        if (!total)
+            return Outcome::refused(overflowMessage, journalErrorTitle);
+        journal.total = *total;
+
+        // Lines of one day share their date text instead of holding a copy each.
+        const QString lineDate = lines.text(DateDoc);
+        if (lineDate != date)
+            date = lineDate;
+        journal.lines.push_back({{date, lines.integer(Numdoc), productKnown ? product->designation : unknownProduct,
+            lines.integer(Qte), lines.integer(Pu), amount, partnerKnown ? *partner : unknownPartner}});
+    }
+    if (!lines.ok())
+        return Outcome::failed();
+    bar.finished(0);
+    return journal;
+}
+
+std::optional<QStringList> journalFamilies()
+{
+    Query rows = runQuery(Db::prod, "SELECT DISTINCT fam FROM fprod WHERE fam<>'' ORDER BY fam");
+    QStringList families;
+    while (rows.next())
+        families << rows.text(0);
+    if (!rows.ok())
+        return std::nullopt;
+    return families;
+}
+
+std::optional<QStringList> journalPartnerNames(PartnerKind kind)
+{
+    Query rows = kind == PartnerKind::Client
+        ? runQuery(Db::client, "SELECT DISTINCT client FROM fclient WHERE client<>'' ORDER BY client")
+        : runQuery(Db::four, "SELECT DISTINCT four FROM ffour WHERE four<>'' ORDER BY four");
+    QStringList names;
+    while (rows.next())
+        names << rows.text(0);
+    if (!rows.ok())
+        return std::nullopt;
+    return names;
+}
