@@ -151,6 +151,15 @@ void ListModel::clear()
     setRows({});
 }
 
+std::vector<ListRow> ListModel::takeRows()
+{
+    beginResetModel();
+    std::vector<ListRow> rows;
+    rows.swap(m_rows);
+    endResetModel();
+    return rows;
+}
+
 const ListCell &ListModel::cell(int row, int column) const
 {
     const QList<ListCell> &cells = m_rows[size_t(row)].cells;
@@ -174,16 +183,6 @@ void ListModel::setRowColours(int row, const QColor &background, const QColor &f
     line.background = background;
     line.foreground = foreground;
     rowChanged(row);
-}
-
-void ListModel::setCellBackground(int row, int column, const QColor &background)
-{
-    QList<QColor> &backgrounds = m_rows[size_t(row)].cellBackgrounds;
-    if (backgrounds.size() <= column)
-        backgrounds.resize(column + 1);
-    backgrounds[column] = background;
-    const QModelIndex cell = index(row, column);
-    emit dataChanged(cell, cell, {Qt::BackgroundRole});
 }
 
 void ListModel::setAlternateBackground(const QColor &colour)

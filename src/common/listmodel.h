@@ -79,6 +79,8 @@ public:
     void appendRow(ListRow row);
     void appendTotalRow(QList<ListCell> cells);
     void clear();
+    // Empties the list and hands its rows over: a caller with a great many can free them in pieces.
+    std::vector<ListRow> takeRows();
 
     const ListRow &row(int index) const { return m_rows[size_t(index)]; }
     // The cell at (row, column); an empty text where a row has fewer cells than columns.
@@ -88,8 +90,6 @@ public:
 
     void markTotalRow(int row);
     void setRowColours(int row, const QColor &background, const QColor &foreground = {});
-    // A cell that stands out from its row, such as the figure a report ends on.
-    void setCellBackground(int row, int column, const QColor &background);
     // Background of every other row, starting with the second; invalid for none.
     void setAlternateBackground(const QColor &colour);
     void setTotalColours(const QColor &background, const QColor &foreground);
