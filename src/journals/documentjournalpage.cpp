@@ -125,20 +125,19 @@ void DocumentJournalPage::showDocumentJournal()
     if (!reportOutcome(result.outcome()))
         return;
 
-    journalModel->setRows(std::move(result.journal().lines));
-    QList<ListCell> total(DocumentColumn::Count);
-    total[DocumentColumn::UnitPrice] = totalCaption;
-    total[DocumentColumn::Amount] = result.journal().total;
-    journalModel->appendTotalRow(total);
-    const int totalRow = journalModel->rowCount() - 1;
-    journalModel->setRowColours(totalRow, totalRowBackground, Qt::black);
-    journalModel->setCellBackground(totalRow, DocumentColumn::UnitPrice, totalFigureBackground);
-    journalModel->setCellBackground(totalRow, DocumentColumn::Amount, totalFigureBackground);
+    std::vector<ListRow> &rows = result.journal().lines;
+    ListRow total{QList<ListCell>(DocumentColumn::Count), totalRowBackground, Qt::black, true};
+    total.cells[DocumentColumn::UnitPrice] = totalCaption;
+    total.cells[DocumentColumn::Amount] = result.journal().total;
+    total.cellBackgrounds.resize(DocumentColumn::Count);
+    total.cellBackgrounds[DocumentColumn::UnitPrice] = totalFigureBackground;
+    total.cellBackgrounds[DocumentColumn::Amount] = totalFigureBackground;
+    rows.push_back(std::move(total));
 
     QStringList details{periodLine(shown)};
     if (!filter.partner.isEmpty())
         details << designOf(m_kind).partnerCaption + u' ' + filter.partner;
     if (!filter.family.isEmpty())
         details << QStringLiteral("Famille de produits: ") + filter.family;
-    finishJournal(details);
+    showJournal(std::move(rows), details);
 }

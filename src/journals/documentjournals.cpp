@@ -92,8 +92,16 @@ JournalResult<DocumentJournal> documentJournal(DocumentJournalKind kind, const J
         const QString lineDate = lines.text(DateDoc);
         if (lineDate != date)
             date = lineDate;
-        journal.lines.push_back({{date, lines.integer(Numdoc), productKnown ? product->designation : unknownProduct,
-            lines.integer(Qte), lines.integer(Pu), amount, partnerKnown ? *partner : unknownPartner}});
+        QList<ListCell> cells;
+        cells.reserve(DocumentColumn::Count);
+        cells.emplaceBack(date);
+        cells.emplaceBack(lines.integer(Numdoc));
+        cells.emplaceBack(productKnown ? product->designation : unknownProduct);
+        cells.emplaceBack(lines.integer(Qte));
+        cells.emplaceBack(lines.integer(Pu));
+        cells.emplaceBack(amount);
+        cells.emplaceBack(partnerKnown ? *partner : unknownPartner);
+        journal.lines.push_back(ListRow{std::move(cells)});
     }
     if (!lines.ok())
         return Outcome::failed();

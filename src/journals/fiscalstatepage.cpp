@@ -53,19 +53,17 @@ void FiscalStatePage::showFiscalState()
 
     const FiscalState &state = result.journal();
     std::vector<ListRow> rows;
-    rows.reserve(size_t(state.lines.size()));
+    rows.reserve(size_t(state.lines.size()) + 1);
     for (const FiscalStateLine &line : state.lines)
         rows.push_back({{line.name, line.address, line.tradeRegister, line.taxNumber, line.article, line.nis,
             line.amount, line.taxes}});
-    journalModel->setRows(std::move(rows));
-    QList<ListCell> total(Column::Count);
-    total[Column::Nis] = totalCaption;
-    total[Column::Amount] = state.amount;
-    total[Column::Taxes] = state.taxes;
-    journalModel->appendTotalRow(total);
-    const int totalRow = journalModel->rowCount() - 1;
-    journalModel->setRowColours(totalRow, totalRowBackground, Qt::black);
+    ListRow total{QList<ListCell>(Column::Count), totalRowBackground, Qt::black, true};
+    total.cells[Column::Nis] = totalCaption;
+    total.cells[Column::Amount] = state.amount;
+    total.cells[Column::Taxes] = state.taxes;
+    total.cellBackgrounds.resize(Column::Count);
     for (int column : {int(Column::Nis), int(Column::Amount), int(Column::Taxes)})
-        journalModel->setCellBackground(totalRow, column, totalFiguresBackground);
-    finishJournal({periodLine(shown)});
+        total.cellBackgrounds[column] = totalFiguresBackground;
+    rows.push_back(std::move(total));
+    showJournal(std::move(rows), {periodLine(shown)});
 }

@@ -57,6 +57,7 @@ JournalPage::JournalPage(const Design &design, QWidget *parent)
     journalModel = new ListModel(design.columns, this);
     journalList = createReportView(this, journalModel, design.background);
     journalList->setGeometry(listLeft, design.listTop, listWidth, listHeight);
+    journalList->setAccessibleName(design.title);
     letGrow(journalList, Growth::DownAndRight);
 
     const int buttonsTop = design.listTop + listHeight + buttonsGap;
@@ -105,27 +106,49 @@ int JournalPage::buttonsBottom() const
 
 Progress JournalPage::startJournal()
 {
-    journalModel->clear();
     m_heading.details.clear();
+    if (progressBar)
+        progressBar->setValue(0);
+    m_sinceRepaint.start();
+    releaseRows(journalModel->takeRows());
     if (!progressBar)
         return {};
-    progressBar->setValue(0);
-    m_sinceRepaint.start();
     return [this](int step) { advance(step); };
 }
 
-void JournalPage::finishJournal(const QStringList &headingDetails)
+void JournalPage::releaseRows(std::vector<ListRow> rows)
 {
-    m_heading.details = headingDetails;
+    // A year of lines takes a good part of a second to free: it goes in pieces, from the end.
+    constexpr size_t piece = 4096;
+    while (!rows.empty()) {
+        rows.resize(rows.size() > piece ? rows.size() - piece : 0);
+        letRepaint();
+    }
+}
+
+void JournalPage::showJournal(std::vector<ListRow> rows, const QStringList &headingDetails)
+{
     if (progressBar)
         progressBar->setValue(progressSteps);
+    repaintNow();
+    journalModel->setRows(std::move(rows));
+    m_heading.details = headingDetails;
 }
 
 void JournalPage::advance(int step)
 {
     progressBar->setValue(step);
-    if (m_sinceRepaint.elapsed() < repaintIntervalMs)
-        return;
+    letRepaint();
+}
+
+void JournalPage::letRepaint()
+{
+    if (m_sinceRepaint.elapsed() >= repaintIntervalMs)
+        repaintNow();
+}
+
+void JournalPage::repaintNow()
+{
     // Only painting and the like: a click or a key now would start something else in the middle.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     m_sinceRepaint.restart();

@@ -55,13 +55,19 @@ public:
 
 protected:
     // A new journal is asked for: the list is emptied and the bar set to 0. The returned progress
-    // moves the bar and lets the window repaint while the journal reads.
+    // moves the bar (where the page has one) and lets the window repaint while the journal reads.
     Progress startJournal();
-    // The journal is read: the bar full, the heading that printing and export will use.
-    void finishJournal(const QStringList &headingDetails);
+    // The journal is read: the bar full and the window repainted once more, then its rows shown
+    // all at once (a year of lines is one change of the list, not one per row), and the heading
+    // that printing and export will use.
+    void showJournal(std::vector<ListRow> rows, const QStringList &headingDetails);
 
 private:
+    void releaseRows(std::vector<ListRow> rows);
     void advance(int step);
+    // Lets the window repaint when it has not for a while.
+    void letRepaint();
+    void repaintNow();
 
     ReportHeading m_heading;
     QElapsedTimer m_sinceRepaint;

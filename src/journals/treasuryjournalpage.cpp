@@ -115,9 +115,11 @@ void TreasuryJournalPage::showTreasuryJournal()
     rows.push_back({{QString(), openingCaption, QString(), QString(), journal.opening}});
     for (const TreasuryMovement &movement : journal.movements)
         rows.push_back({{movement.date, movement.label, movement.receipt, movement.expense, movement.balance}});
-    journalModel->setRows(std::move(rows));
-    journalModel->setCellBackground(journalModel->rowCount() - 1, Column::Balance, finalBalanceBackground);
-    finishJournal({periodLine(shown)});
+    // The balance the period ends on stands out, the opening one when nothing moved.
+    QList<QColor> &last = rows.back().cellBackgrounds;
+    last.resize(Column::Balance + 1);
+    last[Column::Balance] = finalBalanceBackground;
+    showJournal(std::move(rows), {periodLine(shown)});
     showPosition();
 }
 

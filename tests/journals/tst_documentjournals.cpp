@@ -112,6 +112,7 @@ private slots:
     void linesByDayThenDocument();
     void dayKeysAcrossTheYearEnd();
     void failedReadGivesNoJournal();
+    void overflowingTotalIsRefused();
     void progressRunsToTheEnd();
     void filterLists();
 
@@ -406,6 +407,22 @@ void TestDocumentJournals::failedReadGivesNoJournal()
     QCOMPARE(db.dialogs.shown.size(), 1);
     QCOMPARE(db.dialogs.shown.first().title, QStringLiteral("Erreur"));
     QVERIFY(db.dialogs.shown.first().text.contains(QStringLiteral("fclient")));
+}
+
+// Only a damaged file holds such amounts: the total is refused rather than wrapped round.
+void TestDocumentJournals::overflowingTotalIsRefused()
+{
+    TestDatabase db;
+    insertProduct({.code = 1});
+    insertClient({.code = 1});
+    constexpr qint64 huge = qint64(1) << 62;
+    insertInvoiceLine({.number = 1, .date = "10/03/2024", .amount = huge});
+    insertInvoiceLine({.number = 2, .date = "11/03/2024", .amount = huge});
+    const JournalResult<DocumentJournal> result = documentJournal(Kind::Invoices, march, {});
+    QVERIFY(result.outcome().isRefused());
+    QCOMPARE(result.outcome().title(), QStringLiteral("Erreur"));
+    QCOMPARE(result.outcome().message(), QStringLiteral("Total trop grand ! "));
+    QVERIFY(result.journal().lines.empty());
 }
 
 void TestDocumentJournals::progressRunsToTheEnd()

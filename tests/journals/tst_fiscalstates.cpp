@@ -79,6 +79,7 @@ private slots:
     void emptyPeriod();
     void partnersByName();
     void failedReadGivesNoStatement();
+    void overflowingTotalIsRefused();
     void generatedShop_data();
     void generatedShop();
 };
@@ -259,6 +260,20 @@ void TestFiscalStates::failedReadGivesNoStatement()
     QVERIFY(result.outcome().isFailed());
     QCOMPARE(db.dialogs.shown.size(), 1);
     QCOMPARE(db.dialogs.shown.first().title, QStringLiteral("Erreur"));
+}
+
+void TestFiscalStates::overflowingTotalIsRefused()
+{
+    TestDatabase db;
+    constexpr qint64 huge = qint64(1) << 62;
+    insertClient({.code = 1, .name = QStringLiteral("A")});
+    insertClient({.code = 2, .name = QStringLiteral("B")});
+    invoice(1, 1, QStringLiteral("10/03/2024"), huge, 0);
+    invoice(2, 2, QStringLiteral("10/03/2024"), huge, 0);
+    const JournalResult<FiscalState> result = fiscalState(Statement::Etat104, march);
+    QVERIFY(result.outcome().isRefused());
+    QCOMPARE(result.outcome().message(), QStringLiteral("Total trop grand ! "));
+    QVERIFY(result.journal().lines.isEmpty());
 }
 
 void TestFiscalStates::generatedShop_data()

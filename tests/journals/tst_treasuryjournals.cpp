@@ -112,6 +112,7 @@ private slots:
     void openingCountsOperationsRowByRow_data();
     void openingCountsOperationsRowByRow();
     void failedReadGivesNoJournal();
+    void overflowingBalanceIsRefused();
     void generatedShop_data();
     void generatedShop();
 };
@@ -337,6 +338,19 @@ void TestTreasuryJournals::failedReadGivesNoJournal()
     QVERIFY(result.journal().movements.isEmpty());
     QCOMPARE(db.dialogs.shown.size(), 1);
     QCOMPARE(db.dialogs.shown.first().title, QStringLiteral("Erreur"));
+}
+
+void TestTreasuryJournals::overflowingBalanceIsRefused()
+{
+    TestDatabase db;
+    constexpr qint64 huge = qint64(1) << 62;
+    insertBankOperation({.number = 1, .date = "10/03/2024", .receipt = huge});
+    insertBankOperation({.number = 2, .date = "11/03/2024", .receipt = huge});
+    const JournalResult<TreasuryJournal> result = treasuryJournal(Account::Bank, march);
+    QVERIFY(result.outcome().isRefused());
+    QCOMPARE(result.outcome().title(), QStringLiteral("Erreur"));
+    QCOMPARE(result.outcome().message(), QStringLiteral("Total trop grand ! "));
+    QVERIFY(result.journal().movements.isEmpty());
 }
 
 void TestTreasuryJournals::generatedShop_data()
