@@ -9,3 +9,4 @@ class BenchContext;
 std::vector<Entry> shellEntries(const BenchContext &context);
 std::vector<Entry> tablesEntries(const BenchContext &context);
 std::vector<Entry> stockEntries(const BenchContext &context);
+std::vector<Entry> journalEntries(const BenchContext &context);

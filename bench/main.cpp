@@ -29,7 +29,8 @@ void quietOffscreenWarnings(QtMsgType type, const QMessageLogContext &context, c
 std::vector<Entry> allEntries(const BenchContext &context)
 {
     std::vector<Entry> entries;
-    for (std::vector<Entry> part : {shellEntries(context), tablesEntries(context), stockEntries(context)})
+    for (std::vector<Entry> part :
+        {shellEntries(context), tablesEntries(context), stockEntries(context), journalEntries(context)})
         entries.insert(entries.end(), part.begin(), part.end());
     return entries;
 }
