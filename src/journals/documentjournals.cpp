@@ -6,6 +6,9 @@
 
 namespace {
 
+// The bar moves in 300 steps: looking where the reading is every so many lines is often enough.
+constexpr qint64 rowsPerProgress = 256;
+
 // The columns of the period statements, the same for the three line tables.
 enum LineColumn : int { DateDoc, DateNum, Numdoc, PartnerCode, CodeProd, Qte, Pu, Mnt };
 
@@ -30,6 +33,23 @@ Query periodLines(DocumentJournalKind kind, DayKeyRange period)
         "SELECT DateDoc, DateNum, Numdoc, Codeclient, CodeProd, Qte, Pu, Mnt FROM facv "
         "WHERE statut=? AND DateNum>=? AND DateNum<=? AND Mnt>0 ORDER BY DateNum, Numdoc, rowid",
         {QString::fromLatin1(codes::validInvoice), qint64(period.first), qint64(period.last)});
+}
+
+// How many lines the period holds at most (settlement lines and the like included), counted on
+// the day-key index alone: room for the rows is made once, not again and again as they come.
+std::optional<qint64> linesAtMost(DocumentJournalKind kind, DayKeyRange period)
+{
+    const qint64 first = period.first;
+    const qint64 last = period.last;
+    switch (kind) {
+    case DocumentJournalKind::Receptions:
+        return readInteger(Db::br, "SELECT count(*) FROM fbr WHERE DateNum>=? AND DateNum<=?", {first, last});
+    case DocumentJournalKind::Deliveries:
+        return readInteger(Db::bl, "SELECT count(*) FROM fbl WHERE DateNum>=? AND DateNum<=?", {first, last});
+    case DocumentJournalKind::Invoices:
+        break;
+    }
+    return readInteger(Db::facv, "SELECT count(*) FROM facv WHERE DateNum>=? AND DateNum<=?", {first, last});
 }
 
 } // namespace
@@ -66,11 +86,16 @@ JournalResult<DocumentJournal> documentJournal(DocumentJournalKind kind, const J
     const QString unknownProduct = unknownProductText();
     const QString unknownPartner = unknownPartnerText(partnerKind);
     PeriodProgress bar(progress, keys);
+    const std::optional<qint64> room = linesAtMost(kind, keys);
+    if (!room)
+        return Outcome::failed();
     DocumentJournal journal;
-    QString date;
+    journal.lines.reserve(size_t(*room));
     Query lines = periodLines(kind, keys);
+    qint64 read = 0;
     while (lines.next()) {
-        bar.reached(0, qint32(lines.integer(DateNum)));
+        if (++read % rowsPerProgress == 0)
+            bar.reached(0, qint32(lines.integer(DateNum)));
         // The statement keeps the engine's idea of "above zero"; a text that is no number is not.
         const qint64 amount = lines.integer(Mnt);
         if (amount <= 0)
@@ -88,13 +113,9 @@ JournalResult<DocumentJournal> documentJournal(DocumentJournalKind kind, const J
             return Outcome::refused(overflowMessage, journalErrorTitle);
         journal.total = *total;
 
-        // Lines of one day share their date text instead of holding a copy each.
-        const QString lineDate = lines.text(DateDoc);
-        if (lineDate != date)
-            date = lineDate;
         QList<ListCell> cells;
         cells.reserve(DocumentColumn::Count);
-        cells.emplaceBack(date);
+        cells.emplaceBack(lines.text(DateDoc));
         cells.emplaceBack(lines.integer(Numdoc));
         cells.emplaceBack(productKnown ? product->designation : unknownProduct);
         cells.emplaceBack(lines.integer(Qte));

@@ -137,8 +137,11 @@ void JournalPage::showJournal(std::vector<ListRow> rows, const QStringList &head
 
 void JournalPage::advance(int step)
 {
+    // Setting the bar paints it at once: it is set only when the window repaints anyway.
+    if (m_sinceRepaint.elapsed() < repaintIntervalMs)
+        return;
     progressBar->setValue(step);
-    letRepaint();
+    repaintNow();
 }
 
 void JournalPage::letRepaint()

@@ -430,12 +430,18 @@ void TestDocumentJournals::progressRunsToTheEnd()
     TestDatabase db;
     insertProduct({.code = 1});
     insertClient({.code = 1});
+    // Enough lines for the reading to be looked at several times on its way.
+    constexpr int linesPerDay = 40;
+    Transaction lines(Db::facv);
     for (int day = 1; day <= 28; ++day) {
-        insertInvoiceLine({.number = day,
-            .date = QStringLiteral("%1/02/2024").arg(day, 2, 10, QLatin1Char('0')),
-            .productCode = 1,
-            .amount = 100});
+        for (int line = 0; line < linesPerDay; ++line) {
+            insertInvoiceLine({.number = day,
+                .date = QStringLiteral("%1/02/2024").arg(day, 2, 10, QLatin1Char('0')),
+                .productCode = 1,
+                .amount = 100});
+        }
     }
+    QVERIFY(lines.commit());
     QList<int> steps;
     documentJournal(Kind::Invoices, {QStringLiteral("01/02/2024"), QStringLiteral("29/02/2024")}, {},
         [&steps](int step) { steps << step; });
