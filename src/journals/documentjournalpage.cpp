@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -78,6 +79,9 @@ QComboBox *addFilterBox(
     box->setInsertPolicy(QComboBox::NoInsert);
     box->view()->setMinimumWidth(popupWidth);
     placeWithCaption(box, caption, labelGeometry, boxGeometry);
+    // A name chosen from the list reads from its beginning, not its end, in the narrow box.
+    if (QLineEdit *edit = box->lineEdit())
+        QObject::connect(box, &QComboBox::textActivated, edit, [edit] { edit->setCursorPosition(0); });
     return box;
 }
 

@@ -458,6 +458,7 @@ void TestJournalsWindow::invoiceJournalWithFilters()
 
     chooseFromList(page->partnerBox, 0);
     QCOMPARE(page->partnerBox->currentText(), QStringLiteral("AMINE"));
+    QCOMPARE(page->partnerBox->lineEdit()->cursorPosition(), 0);
     chooseFromList(page->familyBox, 0);
     QCOMPARE(page->familyBox->currentText(), QStringLiteral("OUTILLAGE"));
     click(page->showButton);
