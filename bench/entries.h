@@ -13,3 +13,4 @@ std::vector<Entry> documentEntries(const BenchContext &context);
 std::vector<Entry> invoiceEntries(const BenchContext &context);
 std::vector<Entry> deliveryEntries(const BenchContext &context);
 std::vector<Entry> treasuryEntries(const BenchContext &context);
+std::vector<Entry> journalEntries(const BenchContext &context);

@@ -49,10 +49,11 @@ QLabel *addLabel(QWidget *parent, const QString &text, const QRect &geometry)
     return label;
 }
 
-void addFrame(QWidget *page, const QRect &geometry)
+QGroupBox *addFrame(QWidget *page, const QRect &geometry)
 {
     auto *frame = new QGroupBox(page);
     frame->setGeometry(geometry);
+    return frame;
 }
 
 QLabel *placeWithCaption(QWidget *field, const QString &caption, const QRect &labelGeometry, const QRect &fieldGeometry)

@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,7 +26,7 @@ class QWidget;
 QLabel *addTitle(QWidget *page, const QString &text, const QRect &geometry);
 QLabel *addLabel(QWidget *parent, const QString &text, const QRect &geometry);
 // An untitled frame drawn around part of a form.
-void addFrame(QWidget *page, const QRect &geometry);
+QGroupBox *addFrame(QWidget *page, const QRect &geometry);
 
 // Places a field and, at labelGeometry, its caption as a label naming it as buddy; returns the label.
 QLabel *placeWithCaption(

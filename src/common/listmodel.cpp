@@ -156,6 +156,15 @@ void ListModel::clear()
     setRows({});
 }
 
+std::vector<ListRow> ListModel::takeRows()
+{
+    beginResetModel();
+    std::vector<ListRow> rows;
+    rows.swap(m_rows);
+    endResetModel();
+    return rows;
+}
+
 const ListCell &ListModel::cell(int row, int column) const
 {
     const QList<ListCell> &cells = m_rows[size_t(row)].cells;

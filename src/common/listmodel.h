@@ -85,6 +85,8 @@ public:
     void clear();
     // The first row whose cell in `column` shows `text`; -1 when none does.
     int findRow(int column, const QString &text) const;
+    // Empties the list and hands its rows over: a caller with a great many can free them in pieces.
+    std::vector<ListRow> takeRows();
 
     const ListRow &row(int index) const { return m_rows[size_t(index)]; }
     // The cell at (row, column); an empty text where a row has fewer cells than columns.

@@ -56,8 +56,10 @@ private slots:
     void rowColours();
     void cellAndColumnBackgrounds();
     void totalRows();
+    void cellBackgrounds();
     void bulkChangesTellTheViewOnce();
     void removingRows();
+    void takingRows();
     void reportView();
     void clickSelectsOneWholeRow();
     void hundredThousandRows();
@@ -259,6 +261,30 @@ void TestListModel::totalRows()
     QCOMPARE(role(model, 0, 0, Qt::BackgroundRole).value<QColor>(), background);
 }
 
+void TestListModel::cellBackgrounds()
+{
+    const QColor row(205, 205, 205);
+    const QColor cell(178, 203, 241);
+    const QColor alternate(240, 240, 240);
+    ListModel model(journalColumns());
+    model.setAlternateBackground(alternate);
+    std::vector<ListRow> rows = lines(2);
+    rows[1].cellBackgrounds = {cell};
+    ListRow total{{QString(), QStringLiteral("TOTAL"), qint64(300)}, row, {}, true, {{}, {}, cell}};
+    rows.push_back(total);
+    model.setRows(std::move(rows));
+
+    // A cell wins over its row; the row's other cells keep the row's colour.
+    QCOMPARE(role(model, 2, 2, Qt::BackgroundRole).value<QColor>(), cell);
+    QCOMPARE(role(model, 2, 0, Qt::BackgroundRole).value<QColor>(), row);
+    QCOMPARE(role(model, 2, 1, Qt::BackgroundRole).value<QColor>(), row);
+    // Also over the alternation; a row with fewer colours than columns keeps its own for the rest.
+    QCOMPARE(role(model, 1, 0, Qt::BackgroundRole).value<QColor>(), cell);
+    QCOMPARE(role(model, 1, 1, Qt::BackgroundRole).value<QColor>(), alternate);
+    QCOMPARE(role(model, 1, 2, Qt::BackgroundRole).value<QColor>(), alternate);
+    QVERIFY(!role(model, 0, 0, Qt::BackgroundRole).isValid());
+}
+
 void TestListModel::bulkChangesTellTheViewOnce()
 {
     ListModel model(journalColumns());
@@ -309,6 +335,25 @@ void TestListModel::removingRows()
     QVERIFY(!model.removeRows(-1, 1));
     QCOMPARE(model.rowCount(), 2);
     QCOMPARE(removed.count(), 2);
+}
+
+void TestListModel::takingRows()
+{
+    ListModel model(journalColumns());
+    model.setRows(lines(3));
+    model.appendTotalRow({QString(), QStringLiteral("TOTAL"), qint64(600)});
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+
+    const std::vector<ListRow> taken = model.takeRows();
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.detailRowCount(), 0);
+    QCOMPARE(taken.size(), size_t(4));
+    QCOMPARE(taken[1].cells[1].displayText(ColumnKind::Text), QStringLiteral("Article 2"));
+    QVERIFY(taken[3].total);
+    // The list goes on as an empty one.
+    model.appendRow(line(9, QStringLiteral("Article 9"), 900));
+    QCOMPARE(shown(model, 0, 1), QStringLiteral("Article 9"));
 }
 
 void TestListModel::reportView()

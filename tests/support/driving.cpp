@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QTest>
 
@@ -34,6 +35,22 @@ void typeInto(QWidget *field, const QString &text)
         box->lineEdit()->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
     typeText(field, text);
+}
+
+void typeDate(QDateEdit *field, const QString &date)
+{
+    // Each full section moves on to the next, so only the digits are typed. A day the current
+    // month lacks would be cut to its last day: the first of the month goes in first, the day last.
+    QString digits = date;
+    digits.remove(QLatin1Char('/'));
+    field->setFocus();
+    field->setSelectedSection(QDateTimeEdit::DaySection);
+    typeText(field, QStringLiteral("01") + digits.mid(2));
+    field->setSelectedSection(QDateTimeEdit::DaySection);
+    typeText(field, digits.left(2));
+    if (field->date().toString(QStringLiteral("dd/MM/yyyy")) != date)
+        QTest::qFail(
+            qPrintable(QStringLiteral("the date field took %1 for %2").arg(field->text(), date)), __FILE__, __LINE__);
 }
 
 void pressReturn(QWidget *field)

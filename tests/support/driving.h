@@ -10,6 +10,7 @@
 class QAbstractButton;
 class QAbstractItemView;
 class QComboBox;
+class QDateEdit;
 class QWidget;
 
 // Shows a window and makes it the active one, so focus moves can be checked.
@@ -20,6 +21,9 @@ void typeText(QWidget *field, const QString &text);
 // Replaces what a text field or editable drop-down holds, as a user going into it, selecting it
 // all and typing.
 void typeInto(QWidget *field, const QString &text);
+// Replaces the date a date field shows by typing it, dd/mm/yyyy, as a person does; a date the
+// field cannot hold fails the test.
+void typeDate(QDateEdit *field, const QString &date);
 void pressReturn(QWidget *field);
 void typeAndReturn(QWidget *field, const QString &text);
 

@@ -35,9 +35,43 @@ struct PartnerRecord {
 void insertClient(const PartnerRecord &client);
 void insertSupplier(const PartnerRecord &supplier);
 
-// A sales invoice (facv) or a reception (fbr) as the treasury reads them: one product line and
-// the settlement line (CodeProd 9999) carrying the total and the payment mode. Receptions have
-// no status.
+// Documents, payments and operations, each row with the day key of its date, as the tabs write
+// them. Product lines leave the settlement columns empty.
+struct DocumentLineRecord {
+    qint64 number = 1;
+    QString date = QStringLiteral("10/03/2024");
+    qint64 partnerCode = 1;
+    qint64 productCode = 1;
+    qint64 quantity = 100;
+    qint64 unitPrice = 0;
+    // Left at 0, the line's amount is its quantity × unit price.
+    qint64 amount = 0;
+    QString status = QStringLiteral("1"); // invoices only
+};
+void insertReceptionLine(const DocumentLineRecord &line);
+void insertDeliveryLine(const DocumentLineRecord &line);
+void insertInvoiceLine(const DocumentLineRecord &line);
+
+// The settlement line (CodeProd 9999) of a reception or a sales invoice, with its totals.
+struct SettlementRecord {
+    qint64 number = 1;
+    QString date = QStringLiteral("10/03/2024");
+    qint64 partnerCode = 1;
+    qint64 ht = 0;
+    qint64 costs = 0; // receptions
+    qint64 discount = 0; // receptions
+    qint64 rate = 19; // invoices
+    qint64 tva = 0; // invoices
+    qint64 stamp = 0; // invoices
+    qint64 ttc = 0;
+    QString mode = QStringLiteral("A TERME");
+    QString status = QStringLiteral("1"); // invoices only
+};
+void insertReceptionSettlement(const SettlementRecord &settlement);
+void insertInvoiceSettlement(const SettlementRecord &settlement);
+
+// A whole sales invoice (facv) or reception (fbr) as the treasury reads them: one product line
+// and the settlement line carrying the total and the payment mode. Receptions have no status.
 struct DocumentRecord {
     qint64 number = 1;
     QString date = QStringLiteral("10/03/2024");
@@ -51,10 +85,7 @@ struct DocumentRecord {
 };
 void insertInvoice(const DocumentRecord &invoice);
 void insertReception(const DocumentRecord &reception);
-// One product line of an invoice, its amount quantity × unit price.
-void insertInvoiceLine(const DocumentRecord &line);
 
-// A client payment (fverclient) or a supplier payment (fVerFour).
 struct PaymentRecord {
     qint64 number = 1;
     QString date = QStringLiteral("10/03/2024");
