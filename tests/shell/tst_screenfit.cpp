@@ -1,8 +1,10 @@
 #include "common/forms.h"
 #include "common/modulewindow.h"
+#include "journals/journalswindow.h"
 #include "masterdata/tableswindow.h"
 #include "shell/parameterswindow.h"
 #include "stock/stockwindow.h"
+#include "treasury/treasurywindow.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
@@ -94,6 +96,14 @@ int checkWindowsOnThisScreen()
     {
         StockWindow stock;
         checkModuleWindow(stock, QStringLiteral("stock"));
+    }
+    {
+        TreasuryWindow treasury;
+        checkModuleWindow(treasury, QStringLiteral("treasury"));
+    }
+    {
+        JournalsWindow journals;
+        checkModuleWindow(journals, QStringLiteral("journals"));
     }
     {
         ParametersWindow parameters;
