@@ -33,10 +33,18 @@ struct Tab {
     }
 };
 
+// Built on first use, and gone with the application's other windows before it ends.
+std::unique_ptr<Tab> &sharedTab()
+{
+    static std::unique_ptr<Tab> shared;
+    return shared;
+}
+
 Tab &tab()
 {
-    static Tab shared;
-    return shared;
+    if (!sharedTab())
+        sharedTab() = std::make_unique<Tab>();
+    return *sharedTab();
 }
 
 // A reception with exactly `lines` product lines, as the generator makes one of each size.
@@ -90,6 +98,11 @@ Entry keystroke(const BenchContext &context, const QString &name, QLineEdit *Rec
 }
 
 } // namespace
+
+void releaseDocumentEntries()
+{
+    sharedTab().reset();
+}
 
 std::vector<Entry> documentEntries(const BenchContext &context)
 {

@@ -10,6 +10,8 @@ std::vector<Entry> shellEntries(const BenchContext &context);
 std::vector<Entry> tablesEntries(const BenchContext &context);
 std::vector<Entry> stockEntries(const BenchContext &context);
 std::vector<Entry> documentEntries(const BenchContext &context);
+// The reception tab the document entries share goes before the application.
+void releaseDocumentEntries();
 std::vector<Entry> invoiceEntries(const BenchContext &context);
 std::vector<Entry> deliveryEntries(const BenchContext &context);
 std::vector<Entry> treasuryEntries(const BenchContext &context);

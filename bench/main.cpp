@@ -105,6 +105,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     const bool agreed = runEntries(allEntries(context), options, out, err);
+    releaseDocumentEntries();
     closeDatabases();
     for (const QString &box : std::as_const(dialogs.shown))
         err << "box shown: " << box << Qt::endl;
