@@ -5,10 +5,12 @@
 #include "entries.h"
 #include "stock/receptionpage.h"
 #include "stock/receptions.h"
+#include "storage/columns.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 #include <memory>
@@ -139,11 +141,23 @@ std::vector<Entry> documentEntries(const BenchContext &context)
             tab().page->designationEdit->clear();
             tab().page->designationEdit->setText(QStringLiteral("P"));
         };
+        // By hand: the product read, and its texts put in the fields, the list emptied.
         entry.limit.run = [statement] {
-            const QTreeWidgetItem *row = tab().page->selectionList->topLevelItem(0);
+            ReceptionPage &page = *tab().page;
+            const QTreeWidgetItem *row = page.selectionList->topLevelItem(0);
             statement->bind(1, row ? row->text(0).toLongLong() : 0);
-            statement->next();
+            if (statement->next()) {
+                const QSignalBlocker quiet[]{QSignalBlocker(page.designationEdit), QSignalBlocker(page.familyEdit),
+                    QSignalBlocker(page.referenceEdit)};
+                page.designationEdit->setText(row->text(1));
+                page.familyEdit->setText(QString::fromUtf8(statement->text(fprod::fam)));
+                page.referenceEdit->setText(QString::fromUtf8(statement->text(fprod::ref)).toUpper());
+                page.unitBox->setEditText(QString::fromUtf8(statement->text(fprod::Um)).toUpper());
+                page.unitPriceEdit->setText(insertDecimalPoint(QString::number(statement->integer(fprod::Pvg))));
+            }
             statement->reset();
+            page.selectionList->clear();
+            page.quantityEdit->setFocus();
         };
         entries.push_back(entry);
     }
@@ -174,18 +188,74 @@ std::vector<Entry> documentEntries(const BenchContext &context)
         entry.name = QStringLiteral("showReception of %1 lines").arg(lines);
         entry.program.prepare = [number] { tab().page->numberBox->setEditText(QString::number(number)); };
         entry.program.run = [] { tab().page->showReception(); };
-        entry.limit.run = [reception, designations, number] {
+        auto supplier = std::make_shared<DirectStatement>(
+            context.limitFile(Db::four).prepare("SELECT four, si FROM ffour where codefour=?"));
+        auto received = std::make_shared<DirectStatement>(
+            context.limitFile(Db::br).prepare("SELECT SUM(ttc) FROM Fbr where codefour=?"));
+        auto paid = std::make_shared<DirectStatement>(
+            context.limitFile(Db::verFour).prepare("SELECT SUM(Mnt) FROM fverfour where codefour=?"));
+        // By hand: the rows, the designations and the supplier with its balance read, and shown in
+        // the same fields and list.
+        entry.limit.run = [reception, designations, supplier, received, paid, number] {
+            ReceptionPage &page = *tab().page;
             reception->bind(1, number);
             QByteArray codes("[");
+            QList<QStringList> lines;
+            qint64 supplierCode = 0;
+            QStringList totals;
             while (reception->next()) {
-                if (reception->integer(4) != 9999)
-                    codes += QByteArray::number(reception->integer(4)) + ',';
+                if (reception->integer(fbr::CodeProd) == codes::settlementProduct) {
+                    supplierCode = reception->integer(fbr::CodeFour);
+                    for (int column : {fbr::ht, fbr::frais, fbr::remise, fbr::ttc})
+                        totals << formatAmount(reception->integer(column));
+                    totals << QString::fromUtf8(reception->text(fbr::modep))
+                           << QString::fromUtf8(reception->text(fbr::camion))
+                           << QString::fromUtf8(reception->text(fbr::chauf))
+                           << QString::fromUtf8(reception->text(fbr::mat));
+                    continue;
+                }
+                codes += QByteArray::number(reception->integer(fbr::CodeProd)) + ',';
+                lines << QStringList{QString::number(reception->integer(fbr::CodeProd)), QString(),
+                    QString::fromUtf8(reception->text(fbr::Um)), formatAmount(reception->integer(fbr::Qte)),
+                    formatAmount(reception->integer(fbr::Pu)), formatAmount(reception->integer(fbr::Mnt))};
             }
             reception->reset();
             codes.back() = ']';
             designations->bind(1, codes);
-            while (designations->next()) { }
+            QHash<qint64, QString> names;
+            while (designations->next())
+                names.insert(designations->integer(0), QString::fromUtf8(designations->text(1)));
             designations->reset();
+            supplier->bind(1, supplierCode);
+            const QString name = supplier->next() ? QString::fromUtf8(supplier->text(0)) : QString();
+            const qint64 initial = supplier->integer(1);
+            supplier->reset();
+            received->bind(1, supplierCode);
+            paid->bind(1, supplierCode);
+            const qint64 balance
+                = initial + (received->next() ? received->integer(0) : 0) - (paid->next() ? paid->integer(0) : 0);
+            received->reset();
+            paid->reset();
+
+            const QSignalBlocker quiet(page.supplierEdit);
+            page.linesList->clear();
+            QList<QTreeWidgetItem *> rows;
+            for (QStringList &line : lines) {
+                line[1] = names.value(line[0].toLongLong());
+                auto *row = new QTreeWidgetItem(line);
+                for (int column : {0, 2})
+                    row->setTextAlignment(column, Qt::AlignCenter);
+                for (int column : {3, 4, 5})
+                    row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+                rows << row;
+            }
+            page.linesList->addTopLevelItems(rows);
+            page.supplierEdit->setText(name);
+            const QList<QLineEdit *> fields{page.totalHtEdit, page.costsEdit, page.discountEdit, page.totalTtcEdit,
+                page.paymentModeEdit, page.truckEdit, page.driverEdit, page.registrationEdit};
+            for (int i = 0; i < fields.size() && i < totals.size(); ++i)
+                fields[i]->setText(totals[i]);
+            page.balanceEdit->setText(formatAmount(balance));
         };
         entries.push_back(entry);
     }
@@ -223,22 +293,66 @@ std::vector<Entry> documentEntries(const BenchContext &context)
             page.unitPriceEdit->setText(QStringLiteral("12.50"));
         };
         add.program.run = [] { tab().page->addLine(); };
-        // By hand: the line, the total and the settlement line in one transaction.
+        // By hand: the supplier and the product found, the line, the total and the settlement line
+        // in one transaction, the supplier's balance read, and the same fields and row shown.
         DirectConnection *file = &context.limitFile(Db::br);
+        auto supplier = std::make_shared<DirectStatement>(
+            context.limitFile(Db::four).prepare("SELECT codefour, si FROM ffour where four=?"));
+        auto productCode = std::make_shared<DirectStatement>(
+            context.limitFile(Db::prod).prepare("SELECT codeprod FROM fprod where fam=? and ref=? and prod=?"));
         auto line = std::make_shared<DirectStatement>(
             context.limitFile(Db::br).prepare("update fbr set um=?, qte=?, pu=?, mnt=? where numdoc=? and codeprod=?"));
         auto sum = std::make_shared<DirectStatement>(
             context.limitFile(Db::br).prepare("select sum(mnt) from fbr where numdoc=?"));
         auto settle = std::make_shared<DirectStatement>(context.limitFile(Db::br).prepare(
             "update fbr set ht=?, ttc=ht+frais-remise where numdoc=? and codeprod=9999"));
-        add.limit.run = [file, line, sum, settle, number, product] {
+        auto spread = std::make_shared<DirectStatement>(
+            context.limitFile(Db::br).prepare("update fbr set datedoc=?, datenum=?, codefour=? where numdoc=?"));
+        auto received = std::make_shared<DirectStatement>(
+            context.limitFile(Db::br).prepare("SELECT SUM(ttc) FROM Fbr where codefour=?"));
+        auto paid = std::make_shared<DirectStatement>(
+            context.limitFile(Db::verFour).prepare("SELECT SUM(Mnt) FROM fverfour where codefour=?"));
+        add.limit.prepare = add.program.prepare;
+        add.limit.run = [file, supplier, productCode, line, sum, settle, spread, received, paid, number] {
+            ReceptionPage &page = *tab().page;
+            supplier->bind(1, page.supplierEdit->text().toUtf8());
+            const qint64 supplierCode = supplier->next() ? supplier->integer(0) : 0;
+            const qint64 initial = supplier->integer(1);
+            supplier->reset();
+            productCode->bind(1, page.familyEdit->text().toUtf8());
+            productCode->bind(2, page.referenceEdit->text().toUtf8());
+            productCode->bind(3, page.designationEdit->text().toUtf8());
+            const qint64 code = productCode->next() ? productCode->integer(0) : 0;
+            productCode->reset();
             file->execute("BEGIN IMMEDIATE");
-            line->execute({"U", "300", "1250", "3750", QByteArray::number(number), QByteArray::number(product)});
+            line->execute({"U", "300", "1250", "3750", QByteArray::number(number), QByteArray::number(code)});
             sum->bind(1, number);
             const qint64 ht = sum->next() ? sum->integer(0) : 0;
             sum->reset();
             settle->execute({QByteArray::number(ht), QByteArray::number(number)});
+            spread->execute({"05/03/2024", "74003", QByteArray::number(supplierCode), QByteArray::number(number)});
             file->execute("COMMIT");
+            received->bind(1, supplierCode);
+            paid->bind(1, supplierCode);
+            const qint64 balance
+                = initial + (received->next() ? received->integer(0) : 0) - (paid->next() ? paid->integer(0) : 0);
+            received->reset();
+            paid->reset();
+
+            if (QTreeWidgetItem *row = page.linesList->topLevelItem(0)) {
+                row->setText(2, QStringLiteral("U"));
+                row->setText(3, formatAmount(300));
+                row->setText(4, formatAmount(1250));
+                row->setText(5, formatAmount(3750));
+            }
+            page.totalHtEdit->setText(formatAmount(ht));
+            page.balanceEdit->setText(formatAmount(balance));
+            const QSignalBlocker quiet[]{QSignalBlocker(page.familyEdit), QSignalBlocker(page.referenceEdit),
+                QSignalBlocker(page.designationEdit)};
+            for (QLineEdit *field :
+                {page.familyEdit, page.referenceEdit, page.designationEdit, page.quantityEdit, page.unitPriceEdit})
+                field->clear();
+            page.designationEdit->setFocus();
         };
         entries.push_back(add);
 
@@ -246,15 +360,13 @@ std::vector<Entry> documentEntries(const BenchContext &context)
         save.name = QStringLiteral("saveReception");
         save.program.prepare = load;
         save.program.run = [] { tab().page->saveShownReception(); };
-        auto spread = std::make_shared<DirectStatement>(
-            context.limitFile(Db::br).prepare("update fbr set datedoc=?, datenum=?, codefour=codefour where numdoc=?"));
         save.limit.run = [file, sum, settle, spread, number] {
             file->execute("BEGIN IMMEDIATE");
             sum->bind(1, number);
             const qint64 ht = sum->next() ? sum->integer(0) : 0;
             sum->reset();
             settle->execute({QByteArray::number(ht), QByteArray::number(number)});
-            spread->execute({"05/03/2024", "74003", QByteArray::number(number)});
+            spread->execute({"05/03/2024", "74003", "1", QByteArray::number(number)});
             file->execute("COMMIT");
         };
         entries.push_back(save);

@@ -4,6 +4,7 @@
 #include "storage/columns.h"
 
 #include <QComboBox>
+#include <QStringListModel>
 
 #include <algorithm>
 
@@ -20,6 +21,16 @@ qint64 firstInteger(Db::Connection connection, const char *statement)
 void showNoEntry(QComboBox *box)
 {
     box->setCurrentIndex(-1);
+}
+
+// A year of numbers goes in as one list, not one entry at a time.
+void showNumbers(QComboBox *box, const QStringList &numbers)
+{
+    const QString typed = box->currentText();
+    box->setModel(new QStringListModel(numbers, box));
+    showNoEntry(box);
+    if (box->isEditable())
+        box->setEditText(typed);
 }
 
 // Beyond this many numbers the range holds a number typed by mistake (1000000 for 100): listing
@@ -49,8 +60,7 @@ void fillNumberRange(QComboBox *box, Db::Connection connection, const NumberStat
         while (stored.next())
             numbers << QString::number(stored.integer(0));
     }
-    box->addItems(numbers);
-    showNoEntry(box);
+    showNumbers(box, numbers);
 }
 
 // Column 0 of each row: the distinct values, in order.
@@ -62,8 +72,7 @@ void fillDistinct(QComboBox *box, Db::Connection connection, const char *stateme
     Query rows = runQuery(connection, statement);
     while (rows.next())
         values << rows.text(0);
-    box->addItems(values);
-    showNoEntry(box);
+    showNumbers(box, values);
 }
 
 } // namespace
