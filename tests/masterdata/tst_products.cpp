@@ -1,6 +1,7 @@
 #include "common/widgets.h"
 #include "masterdata/productpage.h"
 #include "masterdata/tableswindow.h"
+#include "records.h"
 #include "tablestest.h"
 #include "testsupport.h"
 
@@ -11,12 +12,16 @@
 
 namespace {
 
-void insertProduct(const QString &code, const QString &family, const QString &designation,
+// A product of that family, with reference R + code and unit U, stored before the window opens.
+void addProduct(const QString &code, const QString &family, const QString &designation,
     const QString &purchase = QStringLiteral("0"))
 {
-    exec(Db::prod, "insert into fprod (Codeprod,fam,ref,Prod,Um,Qi,Pa,Pvd,Pvg) values (?,?,?,?,?,?,?,?,?)",
-        {code, family, QStringLiteral("R") + code, designation, QStringLiteral("U"), QStringLiteral("0"), purchase,
-            QStringLiteral("0"), QStringLiteral("0")});
+    insertProduct(ProductRecord{.code = code.toLongLong(),
+        .family = family,
+        .reference = QStringLiteral("R") + code,
+        .designation = designation,
+        .unit = QStringLiteral("U"),
+        .purchasePrice = purchase.toLongLong()});
 }
 
 QList<QStringList> products()
@@ -65,7 +70,7 @@ void TestProducts::savingWithoutCodeTakesNextCode()
     QFETCH(QString, expectedCode);
     TestDatabase db;
     for (const QString &code : existingCodes)
-        insertProduct(code, QStringLiteral("FAM"), QStringLiteral("PRODUIT ") + code);
+        addProduct(code, QStringLiteral("FAM"), QStringLiteral("PRODUIT ") + code);
     TablesWindow window;
     openWindow(window, TablesWindow::Products);
     ProductPage *page = window.productPage;
@@ -211,8 +216,8 @@ void TestProducts::saveChecks()
 void TestProducts::designationMustBeUnique()
 {
     TestDatabase db;
-    insertProduct(QStringLiteral("1"), QStringLiteral("VIS"), QStringLiteral("VIS 6 MM"));
-    insertProduct(QStringLiteral("2"), QStringLiteral("VIS"), QStringLiteral("VIS 8 MM"));
+    addProduct(QStringLiteral("1"), QStringLiteral("VIS"), QStringLiteral("VIS 6 MM"));
+    addProduct(QStringLiteral("2"), QStringLiteral("VIS"), QStringLiteral("VIS 8 MM"));
     TablesWindow window;
     openWindow(window, TablesWindow::Products);
     ProductPage *page = window.productPage;
@@ -311,7 +316,7 @@ void TestProducts::clickedLineLoadsForm()
     exec(Db::prod,
         "insert into fprod (Codeprod,fam,ref,Prod,Um,Qi,Pa,Pvd,Pvg) values (4,'B','R4','BETA','L',"
         "150000,1250,99,100000)");
-    insertProduct(QStringLiteral("9"), QStringLiteral("A"), QStringLiteral("ALPHA"));
+    addProduct(QStringLiteral("9"), QStringLiteral("A"), QStringLiteral("ALPHA"));
     TablesWindow window;
     openWindow(window, TablesWindow::Products);
     ProductPage *page = window.productPage;
@@ -336,7 +341,7 @@ void TestProducts::clickedLineLoadsForm()
 void TestProducts::newProductCode()
 {
     TestDatabase db;
-    insertProduct(QStringLiteral("41"), QStringLiteral("A"), QStringLiteral("ALPHA"));
+    addProduct(QStringLiteral("41"), QStringLiteral("A"), QStringLiteral("ALPHA"));
     TablesWindow window;
     openWindow(window, TablesWindow::Products);
     ProductPage *page = window.productPage;
@@ -355,7 +360,7 @@ void TestProducts::newProductCode()
 void TestProducts::newRecordNeverOverwritesOneMadeMeanwhile()
 {
     TestDatabase db;
-    insertProduct(QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("CIMENT"));
+    addProduct(QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("CIMENT"));
     TablesWindow window;
     openWindow(window, TablesWindow::Products);
     ProductPage *page = window.productPage;
@@ -364,7 +369,7 @@ void TestProducts::newRecordNeverOverwritesOneMadeMeanwhile()
     typeInto(page->designationEdit, QStringLiteral("peinture"));
 
     // A reception creates product 2 while the form waits.
-    insertProduct(QStringLiteral("2"), QStringLiteral("B"), QStringLiteral("VIS"));
+    addProduct(QStringLiteral("2"), QStringLiteral("B"), QStringLiteral("VIS"));
     click(page->validateButton);
 
     QCOMPARE(db.dialogs.messages(), QStringList());
@@ -377,10 +382,10 @@ void TestProducts::newRecordNeverOverwritesOneMadeMeanwhile()
 void TestProducts::familiesProposedOnce()
 {
     TestDatabase db;
-    insertProduct(QStringLiteral("1"), QStringLiteral("COLLE"), QStringLiteral("P1"));
-    insertProduct(QStringLiteral("2"), QStringLiteral("CABLE"), QStringLiteral("P2"));
-    insertProduct(QStringLiteral("3"), QStringLiteral("CADRE"), QStringLiteral("P3"));
-    insertProduct(QStringLiteral("4"), QStringLiteral("CABLE"), QStringLiteral("P4"));
+    addProduct(QStringLiteral("1"), QStringLiteral("COLLE"), QStringLiteral("P1"));
+    addProduct(QStringLiteral("2"), QStringLiteral("CABLE"), QStringLiteral("P2"));
+    addProduct(QStringLiteral("3"), QStringLiteral("CADRE"), QStringLiteral("P3"));
+    addProduct(QStringLiteral("4"), QStringLiteral("CABLE"), QStringLiteral("P4"));
     TablesWindow window;
     openWindow(window, TablesWindow::Products);
     ProductPage *page = window.productPage;
@@ -411,7 +416,7 @@ void TestProducts::proposalsFillTheForm()
     exec(Db::prod,
         "insert into fprod (Codeprod,fam,ref,Prod,Um,Qi,Pa,Pvd,Pvg) values (7,'PEINTURE','P-20',"
         "'Peinture blanche','L',500,1000,2000,1800)");
-    insertProduct(QStringLiteral("8"), QStringLiteral("PEINTURE"), QStringLiteral("PINCEAU"));
+    addProduct(QStringLiteral("8"), QStringLiteral("PEINTURE"), QStringLiteral("PINCEAU"));
     TablesWindow window;
     openWindow(window, TablesWindow::Products);
     ProductPage *page = window.productPage;
@@ -463,7 +468,7 @@ void TestProducts::deletionGuarded()
     QFETCH(QString, insert);
     QFETCH(QString, message);
     TestDatabase db;
-    insertProduct(QStringLiteral("5"), QStringLiteral("A"), QStringLiteral("ALPHA"));
+    addProduct(QStringLiteral("5"), QStringLiteral("A"), QStringLiteral("ALPHA"));
     exec(Db::Connection(connection), insert.toUtf8().constData());
     // Another product's documents do not count.
     exec(Db::bl, "insert into fbl (Numdoc,CodeProd) values (99,6)");
@@ -493,8 +498,8 @@ void TestProducts::deletionAnswers()
     QFETCH(int, answer);
     QFETCH(bool, deleted);
     TestDatabase db;
-    insertProduct(QStringLiteral("5"), QStringLiteral("A"), QStringLiteral("ALPHA"));
-    insertProduct(QStringLiteral("6"), QStringLiteral("B"), QStringLiteral("BETA"));
+    addProduct(QStringLiteral("5"), QStringLiteral("A"), QStringLiteral("ALPHA"));
+    addProduct(QStringLiteral("6"), QStringLiteral("B"), QStringLiteral("BETA"));
     // Proforma invoices do not keep a product.
     exec(Db::facp, "insert into facp (Numdoc,CodeProd) values (12,5)");
     TablesWindow window;
@@ -517,7 +522,7 @@ void TestProducts::deletionAnswers()
 void TestProducts::deletionOfUnknownCode()
 {
     TestDatabase db;
-    insertProduct(QStringLiteral("5"), QStringLiteral("A"), QStringLiteral("ALPHA"));
+    addProduct(QStringLiteral("5"), QStringLiteral("A"), QStringLiteral("ALPHA"));
     TablesWindow window;
     openWindow(window, TablesWindow::Products);
     ProductPage *page = window.productPage;

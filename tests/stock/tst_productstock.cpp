@@ -1,5 +1,6 @@
 #include "common/conversions.h"
 #include "generatedshop.h"
+#include "records.h"
 #include "stock/productstock.h"
 #include "testsupport.h"
 
@@ -9,12 +10,16 @@
 namespace {
 
 // Product 7 starts with 10.00 in stock; every movement below is for it unless said otherwise.
-void insertProduct(const QString &initialQuantity = QStringLiteral("1000"))
+void addProduct(const QString &initialQuantity = QStringLiteral("1000"))
 {
-    exec(Db::prod,
-        "insert into fprod (Codeprod,fam,ref,Prod,Um,Qi,Pa,Pvd,Pvg,codefour) values (7,'F','R','VIS',"
-        "'U',?,250,0,0,1)",
-        {initialQuantity});
+    insertProduct(ProductRecord{.code = 7,
+        .family = QStringLiteral("F"),
+        .reference = QStringLiteral("R"),
+        .designation = QStringLiteral("VIS"),
+        .unit = QStringLiteral("U"),
+        .initialQuantity = initialQuantity.toLongLong(),
+        .purchasePrice = 250,
+        .supplierCode = 1});
 }
 
 void reception(const QString &date, qint64 quantity, const QString &product = QStringLiteral("7"))
@@ -99,7 +104,7 @@ void TestProductStock::stockOfAProduct()
     QFETCH(qint64, expected);
 
     TestDatabase db;
-    insertProduct(initial);
+    addProduct(initial);
     if (received)
         reception(day, received);
     if (validInvoiced)
@@ -135,7 +140,7 @@ void TestProductStock::stockOfAProduct()
 void TestProductStock::cancellingAnInvoiceGivesItsGoodsBack()
 {
     TestDatabase db;
-    insertProduct();
+    addProduct();
     invoice(day, 300, QStringLiteral("1"));
     QCOMPARE(productStock(QStringLiteral("7")), 700);
 
@@ -149,7 +154,7 @@ void TestProductStock::cancellingAnInvoiceGivesItsGoodsBack()
 void TestProductStock::stockBeforeADate()
 {
     TestDatabase db;
-    insertProduct();
+    addProduct();
     reception(QStringLiteral("01/03/2024"), 500);
     invoice(QStringLiteral("05/03/2024"), 200, QStringLiteral("1"));
     invoice(QStringLiteral("05/03/2024"), 150, QStringLiteral("0"));
@@ -199,7 +204,7 @@ void TestProductStock::allProductsInDesignationOrder()
 void TestProductStock::codesNoProductCarries()
 {
     TestDatabase db;
-    insertProduct();
+    addProduct();
     exec(Db::prod, "insert into fprod (Codeprod,Prod,Qi) values (0,'ZERO',0)");
     reception(day, 500);
     // Lines whose product code is empty, a word or a fraction belong to no product.
@@ -259,7 +264,7 @@ void TestProductStock::allProductsAgreeOnAGeneratedShop()
 void TestProductStock::historyOfAPeriod()
 {
     TestDatabase db;
-    insertProduct();
+    addProduct();
     reception(QStringLiteral("01/03/2024"), 500);
     invoice(QStringLiteral("05/03/2024"), 200, QStringLiteral("1"));
     invoice(QStringLiteral("05/03/2024"), 150, QStringLiteral("0"));
@@ -291,7 +296,7 @@ void TestProductStock::historyOfAPeriod()
 void TestProductStock::failedReadGivesNoStocks()
 {
     TestDatabase db;
-    insertProduct();
+    addProduct();
     exec(Db::brs, "drop table fbrS");
 
     QVERIFY(!allProductStocks());
