@@ -180,6 +180,7 @@ void PartnerPage::fillPartnerList()
     Query rows = runQuery(partnerConnection(m_table.kind), m_table.fillStatement);
     while (rows.next()) {
         QList<ListCell> cells;
+        cells.reserve(partnerColumns.size());
         cells << rows.integer(fpartner::Code);
         for (int column = fpartner::Name; column < fpartner::Si; ++column)
             cells << rows.text(column);

@@ -133,6 +133,7 @@ void ProductPage::fillProductList()
     Query rows = runQuery(Db::prod, "SELECT * FROM fprod order by fam,prod");
     while (rows.next()) {
         QList<ListCell> cells;
+        cells.reserve(productColumns.size());
         cells << rows.integer(fprod::Codeprod);
         for (int column = fprod::fam; column <= fprod::Um; ++column)
             cells << rows.text(column);
