@@ -71,6 +71,8 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
             return m_alternateBackground;
         return {};
     case Qt::ForegroundRole:
+        if (index.column() < line.cellForegrounds.size() && line.cellForegrounds[index.column()].isValid())
+            return line.cellForegrounds[index.column()];
         if (line.foreground.isValid())
             return line.foreground;
         if (line.total)

@@ -60,6 +60,8 @@ struct ListRow {
     bool total = false;
     // Backgrounds of single cells, by column, over the row's; invalid or missing for the row's.
     QList<QColor> cellBackgrounds = {};
+    // Text colours of single cells, likewise.
+    QList<QColor> cellForegrounds = {};
 };
 
 class ListModel : public QAbstractTableModel {

@@ -1,6 +1,8 @@
 #include "storage/database.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
@@ -15,6 +17,8 @@ std::array<sqlite3 *, connectionSlots> connections{};
 // Connections whose transaction could not begin: their statements are refused until it ends.
 std::array<bool, connectionSlots> refusing{};
 qint64 openings = 0;
+QString lastDataFolder;
+int lastBusyTimeoutMs = defaultBusyTimeoutMs;
 StatementErrorHandler errorHandler;
 
 sqlite3 *handle(Db::Connection connection)
@@ -93,7 +97,8 @@ void release(Db::Connection connection, sqlite3_stmt *statement)
     if (!statement)
         return;
     auto &cache = statementCaches.at(static_cast<size_t>(connection));
-    const auto cached = cache.find(QByteArray::fromRawData(sqlite3_sql(statement), int(strlen(sqlite3_sql(statement)))));
+    const auto cached
+        = cache.find(QByteArray::fromRawData(sqlite3_sql(statement), int(strlen(sqlite3_sql(statement)))));
     if (cached != cache.end() && cached->statement == statement) {
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
@@ -243,6 +248,8 @@ QString openDatabases(const QString &dataFolder, int busyTimeoutMs)
 {
     closeDatabases();
     ++openings;
+    lastDataFolder = dataFolder;
+    lastBusyTimeoutMs = busyTimeoutMs;
     const QString folderName = QFileInfo(dataFolder).fileName();
     for (const DatabaseFile &file : databaseFiles()) {
         const QString fileName = QString::fromLatin1(file.baseName) + QStringLiteral(".db");
@@ -272,6 +279,92 @@ void closeDatabases()
         db = nullptr;
     }
     refusing.fill(false);
+}
+
+QString openedDataFolder()
+{
+    return lastDataFolder;
+}
+
+QString reopenDatabases()
+{
+    return openDatabases(lastDataFolder, lastBusyTimeoutMs);
+}
+
+QString copyDatabase(Db::Connection connection, const QString &destination)
+{
+    sqlite3 *source = handle(connection);
+    if (!source)
+        return QStringLiteral("fichier non ouvert");
+    QFile::remove(destination);
+    sqlite3 *target = nullptr;
+    const QByteArray path = destination.toUtf8();
+    if (sqlite3_open_v2(path.constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        const QString error = QString::fromUtf8(sqlite3_errmsg(target));
+        sqlite3_close(target);
+        return error;
+    }
+    QString error;
+    sqlite3_backup *backup = sqlite3_backup_init(target, "main", source, "main");
+    if (!backup) {
+        error = QString::fromUtf8(sqlite3_errmsg(target));
+    } else {
+        // The whole file in one step reads it under one lock, so it is one moment of it. A writer
+        // holding the file is waited for, as a statement would wait.
+        QElapsedTimer waited;
+        waited.start();
+        int rc = SQLITE_OK;
+        while ((rc = sqlite3_backup_step(backup, -1)) == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+            if (waited.elapsed() > lastBusyTimeoutMs)
+                break;
+            sqlite3_sleep(20);
+        }
+        if (rc != SQLITE_DONE)
+            error = QString::fromUtf8(sqlite3_errstr(rc));
+        if (sqlite3_backup_finish(backup) != SQLITE_OK && error.isEmpty())
+            error = QString::fromUtf8(sqlite3_errmsg(target));
+    }
+    if (sqlite3_close(target) != SQLITE_OK && error.isEmpty())
+        error = QStringLiteral("fermeture impossible");
+    if (!error.isEmpty())
+        QFile::remove(destination);
+    return error;
+}
+
+QString checkDatabaseFile(const QString &path, const DatabaseFile &file)
+{
+    if (!QFileInfo(path).isFile())
+        return QStringLiteral("fichier absent");
+    sqlite3 *db = nullptr;
+    const QByteArray name = path.toUtf8();
+    if (sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return QStringLiteral("fichier illisible");
+    }
+    QString problem;
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) != SQLITE_OK) {
+        problem = QStringLiteral("pas une base de données");
+    } else {
+        const int rc = sqlite3_step(statement);
+        const QString verdict = rc == SQLITE_ROW
+            ? QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)))
+            : QString();
+        if (verdict != QLatin1String("ok"))
+            problem = QStringLiteral("base de données endommagée");
+    }
+    sqlite3_finalize(statement);
+    if (problem.isEmpty()) {
+        const std::optional<QStringList> names = tableNames(db);
+        for (const QString &table : file.tables) {
+            if (!names || !names->contains(table.toLower())) {
+                problem = QStringLiteral("table ") + table + QStringLiteral(" absente");
+                break;
+            }
+        }
+    }
+    sqlite3_close(db);
+    return problem;
 }
 
 void setStatementErrorHandler(StatementErrorHandler handler)

@@ -57,6 +57,19 @@ const QList<IndexDefinition> &programIndexes();
 // rely on are added to files made before them.
 QString openDatabases(const QString &dataFolder, int busyTimeoutMs = defaultBusyTimeoutMs);
 void closeDatabases();
+// The folder openDatabases was last given, also once the files are closed; empty before.
+QString openedDataFolder();
+// Opens that folder again as it was opened, after its files were replaced.
+QString reopenDatabases();
+
+// Writes the file of an open connection, as it stands at one moment, to `destination` (replaced)
+// through the engine's online backup: a program writing meanwhile never leaves a torn copy. A
+// file locked elsewhere is waited for as long as a statement would be. Returns an empty text, or
+// what went wrong.
+QString copyDatabase(Db::Connection connection, const QString &destination);
+// Whether a file on disk is a sound database of that kind: it opens read-only, passes the
+// engine's integrity check and holds its tables. Returns an empty text, or what is wrong.
+QString checkDatabaseFile(const QString &path, const DatabaseFile &file);
 
 // Receives the text of every refused statement (the shell routes it to an "Erreur" box).
 using StatementErrorHandler = std::function<void(const QString &text)>;

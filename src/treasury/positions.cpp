@@ -32,39 +32,27 @@ size_t indexOf(TreasuryAccount account)
     return account == TreasuryAccount::Cash ? cashIndex : bankIndex;
 }
 
-enum class DocumentTotals { All, AboveZero };
-
 // Cash then bank documents: cash is the mode "ESPECE", bank any other but "A TERME".
-std::optional<std::pair<qint64, qint64>> invoiceSums(DocumentTotals totals)
+std::optional<std::pair<qint64, qint64>> invoiceSums()
 {
-    if (totals == DocumentTotals::All)
-        return readTwoSums(Db::facv,
-            "SELECT SUM(CASE WHEN modep=? THEN ttc END), SUM(CASE WHEN modep<>? AND modep<>? THEN ttc END) FROM facv "
-            "WHERE statut=?",
-            {cash, cash, onAccount, validInvoice});
     return readTwoSums(Db::facv,
         "SELECT SUM(CASE WHEN modep=? THEN ttc END), SUM(CASE WHEN modep<>? AND modep<>? THEN ttc END) FROM facv "
-        "WHERE statut=? AND ttc>0",
+        "WHERE statut=?",
         {cash, cash, onAccount, validInvoice});
 }
 
-std::optional<std::pair<qint64, qint64>> receptionSums(DocumentTotals totals)
+std::optional<std::pair<qint64, qint64>> receptionSums()
 {
-    if (totals == DocumentTotals::All)
-        return readTwoSums(Db::br,
-            "SELECT SUM(CASE WHEN modep=? THEN ttc END), SUM(CASE WHEN modep<>? AND modep<>? THEN ttc END) FROM fbr",
-            {cash, cash, onAccount});
     return readTwoSums(Db::br,
-        "SELECT SUM(CASE WHEN modep=? THEN ttc END), SUM(CASE WHEN modep<>? AND modep<>? THEN ttc END) FROM fbr "
-        "WHERE ttc>0",
+        "SELECT SUM(CASE WHEN modep=? THEN ttc END), SUM(CASE WHEN modep<>? AND modep<>? THEN ttc END) FROM fbr",
         {cash, cash, onAccount});
 }
 
 // Both accounts from one pass over each table.
-std::optional<BothAccounts> readBothAccounts(DocumentTotals totals)
+std::optional<BothAccounts> readBothAccounts()
 {
-    const auto invoices = invoiceSums(totals);
-    const auto receptions = receptionSums(totals);
+    const auto invoices = invoiceSums();
+    const auto receptions = receptionSums();
     // A negative amount counts in neither side.
     const auto cashOperations = readTwoSums(
         Db::caisse, "SELECT SUM(CASE WHEN rec>0 THEN rec END), SUM(CASE WHEN dep>0 THEN dep END) FROM fcaisse");
@@ -114,15 +102,16 @@ std::optional<TreasuryPosition> position(TreasuryAccount account, const AccountS
     return p;
 }
 
-std::optional<TreasuryPosition> position(TreasuryAccount account, DocumentTotals documents)
+std::optional<TreasuryPosition> position(TreasuryAccount account)
 {
-    const std::optional<BothAccounts> sums = readBothAccounts(documents);
+    const std::optional<BothAccounts> sums = readBothAccounts();
     if (!sums)
         return std::nullopt;
     return position(account, (*sums)[indexOf(account)]);
 }
 
-bool storeInitialBalance(TreasuryAccount account, qint64 hundredths)
+// Stores the initial balances given, in one write; the other keeps its stored value.
+bool storeInitialBalances(std::optional<qint64> cashBalance, std::optional<qint64> bankBalance)
 {
     Transaction transaction(Db::param);
     if (!transaction.ok())
@@ -130,19 +119,20 @@ bool storeInitialBalance(TreasuryAccount account, qint64 hundredths)
     const std::optional<bool> hasRow = readHasRow(Db::param, "SELECT 1 FROM FParam");
     if (!hasRow)
         return false;
-    bool stored = false;
+    bool stored = true;
     if (*hasRow) {
-        stored = account == TreasuryAccount::Cash ? runUpdate(Db::param, "UPDATE FParam SET Sic=?", {hundredths})
-                                                  : runUpdate(Db::param, "UPDATE FParam SET Sib=?", {hundredths});
+        if (cashBalance)
+            stored = runUpdate(Db::param, "UPDATE FParam SET Sic=?", {*cashBalance});
+        if (stored && bankBalance)
+            stored = runUpdate(Db::param, "UPDATE FParam SET Sib=?", {*bankBalance});
     } else {
-        // The row written when FParam has none: the defaults with the new balance.
+        // The row written when FParam has none: the defaults with the new balances.
         const StoredParameters &defaults = defaultParameters();
-        const bool isCash = account == TreasuryAccount::Cash;
         stored
             = runUpdate(Db::param, "INSERT INTO FParam (MpUser,TauxTva,ModepBr,ModepFac,Sic,Sib) VALUES (?,?,?,?,?,?)",
                 {defaults.accessCode, defaults.vatRate, defaults.receptionMode, defaults.invoiceMode,
-                    isCash ? SqlValue(hundredths) : SqlValue(defaults.initialCashBalance),
-                    isCash ? SqlValue(defaults.initialBankBalance) : SqlValue(hundredths)});
+                    cashBalance ? SqlValue(*cashBalance) : SqlValue(defaults.initialCashBalance),
+                    bankBalance ? SqlValue(*bankBalance) : SqlValue(defaults.initialBankBalance)});
     }
     return stored && transaction.commit();
 }
@@ -151,12 +141,12 @@ bool storeInitialBalance(TreasuryAccount account, qint64 hundredths)
 
 std::optional<TreasuryPosition> computePosition(TreasuryAccount account)
 {
-    return position(account, DocumentTotals::All);
+    return position(account);
 }
 
 std::optional<TreasuryPositions> computePositions()
 {
-    const std::optional<BothAccounts> sums = readBothAccounts(DocumentTotals::All);
+    const std::optional<BothAccounts> sums = readBothAccounts();
     if (!sums)
         return std::nullopt;
     TreasuryPositions both;
@@ -181,11 +171,6 @@ std::array<QString, 4> positionFigures(const TreasuryPosition &position)
         formatAmount(position.balance)};
 }
 
-std::optional<TreasuryPosition> computeCarryForward(TreasuryAccount account)
-{
-    return position(account, DocumentTotals::AboveZero);
-}
-
 qint64 typedInitialBalance(const QString &typed)
 {
     return parseAmount(typed).value_or(0);
@@ -193,7 +178,9 @@ qint64 typedInitialBalance(const QString &typed)
 
 bool setInitialBalance(TreasuryAccount account, qint64 hundredths)
 {
-    if (!storeInitialBalance(account, hundredths))
+    const bool isCash = account == TreasuryAccount::Cash;
+    if (!storeInitialBalances(
+            isCash ? std::optional(hundredths) : std::nullopt, isCash ? std::nullopt : std::optional(hundredths)))
         return false;
     inMemoryInitialBalance(account) = QString::number(hundredths);
     return true;
@@ -211,10 +198,23 @@ bool setBankInitialBalance(qint64 hundredths)
 
 std::optional<qint64> carryForwardPosition(TreasuryAccount account)
 {
-    const std::optional<TreasuryPosition> carried = computeCarryForward(account);
+    const std::optional<TreasuryPosition> carried = computePosition(account);
     if (!carried || !setInitialBalance(account, carried->balance))
         return std::nullopt;
     return carried->balance;
+}
+
+std::optional<CarriedBalances> carryForwardPositions()
+{
+    const std::optional<TreasuryPositions> positions = computePositions();
+    if (!positions || !positions->cash || !positions->bank)
+        return std::nullopt;
+    const CarriedBalances carried{positions->cash->balance, positions->bank->balance};
+    if (!storeInitialBalances(carried.cash, carried.bank))
+        return std::nullopt;
+    inMemoryInitialBalance(TreasuryAccount::Cash) = QString::number(carried.cash);
+    inMemoryInitialBalance(TreasuryAccount::Bank) = QString::number(carried.bank);
+    return carried;
 }
 
 std::optional<qint64> carryForwardCashPosition()

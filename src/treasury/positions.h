@@ -43,10 +43,6 @@ std::optional<TreasuryPositions> computePositions();
 // The four figures shown, in order: initial balance, receipts, expenses, new balance.
 std::array<QString, 4> positionFigures(const TreasuryPosition &position);
 
-// The position carried into the next year at closing: as above, but invoice and reception
-// totals count only when above zero.
-std::optional<TreasuryPosition> computeCarryForward(TreasuryAccount account);
-
 // A typed initial balance in hundredths; a text that is not an amount, or one beyond the bound
 // of typed amounts, counts as 0.
 qint64 typedInitialBalance(const QString &typed);
@@ -57,8 +53,15 @@ bool setInitialBalance(TreasuryAccount account, qint64 hundredths);
 bool setCashInitialBalance(qint64 hundredths);
 bool setBankInitialBalance(qint64 hundredths);
 
-// Year closing: stores the carried-forward balance as the initial balance. Returns that balance,
-// or no value when it could not be computed or stored (nothing is stored then).
+// Year closing: stores the balance reached, exactly as shown, as the initial balance, so the
+// position reads the same across the closing. Returns that balance, or no value when it could
+// not be computed or stored (nothing is stored then).
 std::optional<qint64> carryForwardPosition(TreasuryAccount account);
 std::optional<qint64> carryForwardCashPosition();
 std::optional<qint64> carryForwardBankPosition();
+// Both at once, in one write of the parameter row.
+struct CarriedBalances {
+    qint64 cash = 0;
+    qint64 bank = 0;
+};
+std::optional<CarriedBalances> carryForwardPositions();

@@ -1,9 +1,11 @@
 // Another program holding a lock on one file of a Data folder, as a user's second copy of the
 // program or a backup tool would: tests start it, wait for "locked", and kill it or let it go.
-//   selvano-lockholder <Data folder> <connection number> <write|exclusive|read> [milliseconds]
+//   selvano-lockholder <Data folder> <connection number> <write|exclusive|read|churn> [milliseconds]
+// "churn" is a program busy writing: it commits rows to a table of its own, batch after batch.
 #include "storage/database.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <iostream>
@@ -32,10 +34,24 @@ int main(int argc, char *argv[])
         locked = runUpdate(connection, "BEGIN");
         reading = runQuery(connection, "SELECT * FROM sqlite_master");
         locked = locked && reading.next();
+    } else if (mode == QLatin1String("churn")) {
+        locked = runUpdate(connection, "CREATE TABLE IF NOT EXISTS churn (batch INTEGER, n INTEGER)");
     }
     if (!locked)
         return 2;
     std::cout << "locked" << std::endl;
-    QThread::msleep(static_cast<unsigned long>(holdMs));
+    if (mode != QLatin1String("churn")) {
+        QThread::msleep(static_cast<unsigned long>(holdMs));
+        return 0;
+    }
+    QElapsedTimer running;
+    running.start();
+    constexpr int batchRows = 500;
+    for (qint64 batch = 1; running.elapsed() < holdMs; ++batch) {
+        Transaction transaction(connection);
+        for (int n = 0; n < batchRows; ++n)
+            runUpdate(connection, "INSERT INTO churn (batch, n) VALUES (?, ?)", {batch, qint64(n)});
+        transaction.commit();
+    }
     return 0;
 }

@@ -109,7 +109,7 @@ bool breakDatabaseFile(const QString &dataFolder, const QString &baseName, Break
 
 LockHolder::LockHolder(const QString &dataFolder, Db::Connection connection, LockKind kind, int holdMs)
 {
-    static const char *const modes[] = {"write", "exclusive", "read"};
+    static const char *const modes[] = {"write", "exclusive", "read", "churn"};
     QStringList arguments{dataFolder, QString::number(int(connection)), QLatin1String(modes[int(kind)])};
     if (holdMs > 0)
         arguments << QString::number(holdMs);

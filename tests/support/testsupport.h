@@ -94,8 +94,9 @@ enum class Breakage { Missing, NotADatabase };
 bool breakDatabaseFile(const QString &dataFolder, const QString &baseName, Breakage breakage);
 // Another program holding a lock on one file of a Data folder until it is destroyed (or, with
 // holdMs, for that long). Write: others read but cannot write; Exclusive: others can do neither;
-// Read: others may write but never commit.
-enum class LockKind { Write, Exclusive, Read };
+// Read: others may write but never commit. Churn: no lock held, but a program busy committing
+// batches of rows to a table "churn" of its own until it is stopped.
+enum class LockKind { Write, Exclusive, Read, Churn };
 class LockHolder {
 public:
     LockHolder(const QString &dataFolder, Db::Connection connection, LockKind kind, int holdMs = 0);

@@ -126,6 +126,7 @@ private slots:
     void refusedWriteKeepsTheBalanceInMemory();
     void carryForwardStoresTheBalance_data();
     void carryForwardStoresTheBalance();
+    void carryForwardOfBothIsOneWrite();
     void failedCarryForwardStoresNothing();
 };
 
@@ -137,26 +138,19 @@ void TestPositions::init()
 void TestPositions::position_data()
 {
     QTest::addColumn<TreasuryAccount>("account");
-    QTest::addColumn<bool>("carried");
     QTest::addColumn<QString>("initial");
     QTest::addColumn<QList<qint64>>("sums"); // invoices, operations in, clients, receptions, operations out, suppliers
     QTest::addColumn<qint64>("balance");
 
-    QTest::newRow("cash shown") << TreasuryAccount::Cash << false << "150000"
-                                << QList<qint64>{119190, 10000, 5000, 38000, 3000, 2000} << 241190LL;
-    QTest::newRow("cash carried forward leaves out totals below zero")
-        << TreasuryAccount::Cash << true << "150000" << QList<qint64>{120190, 10000, 5000, 40000, 3000, 2000}
-        << 240190LL;
-    QTest::newRow("bank shown") << TreasuryAccount::Bank << false << "-20000"
-                                << QList<qint64>{29500, 80000, 13000, 25000, 15000, 3000} << 59500LL;
-    QTest::newRow("bank carried forward") << TreasuryAccount::Bank << true << "-20000"
-                                          << QList<qint64>{30000, 80000, 13000, 25000, 15000, 3000} << 60000LL;
+    QTest::newRow("cash") << TreasuryAccount::Cash << "150000" << QList<qint64>{119190, 10000, 5000, 38000, 3000, 2000}
+                          << 241190LL;
+    QTest::newRow("bank") << TreasuryAccount::Bank << "-20000" << QList<qint64>{29500, 80000, 13000, 25000, 15000, 3000}
+                          << 59500LL;
 }
 
 void TestPositions::position()
 {
     QFETCH(TreasuryAccount, account);
-    QFETCH(bool, carried);
     QFETCH(QString, initial);
     QFETCH(QList<qint64>, sums);
     QFETCH(qint64, balance);
@@ -165,7 +159,7 @@ void TestPositions::position()
     movements();
     initialInMemory(account) = initial;
 
-    const std::optional<TreasuryPosition> p = carried ? computeCarryForward(account) : computePosition(account);
+    const std::optional<TreasuryPosition> p = computePosition(account);
     QVERIFY(p);
     QCOMPARE(p->initial, toInteger(initial));
     QCOMPARE(p->initialText, initial);
@@ -254,7 +248,7 @@ void TestPositions::failedSumGivesNoPosition()
     const QByteArray drop = "drop table " + table.toLatin1();
     exec(Db::Connection(connection), drop.constData());
     QVERIFY(!computePosition(account));
-    QVERIFY(!computeCarryForward(account));
+    QVERIFY(!carryForwardPosition(account));
 }
 
 void TestPositions::typedInitialBalance_data()
@@ -346,11 +340,12 @@ void TestPositions::carryForwardStoresTheBalance_data()
     QTest::addColumn<qint64>("balance");
     QTest::addColumn<QStringList>("row");
 
-    // Stored Sic 1 (0.01) and Sib -5000, in memory too.
-    QTest::newRow("cash") << TreasuryAccount::Cash << 90191LL
-                          << QStringList{"1234", "7", "ESPECE", "ESPECE", "90191", "-5000"};
-    QTest::newRow("bank") << TreasuryAccount::Bank << 75000LL
-                          << QStringList{"1234", "7", "ESPECE", "ESPECE", "1", "75000"};
+    // Stored Sic 1 (0.01) and Sib -5000, in memory too. Totals below zero count as they do in
+    // the position shown, so the position reads the same across the closing.
+    QTest::newRow("cash") << TreasuryAccount::Cash << 91191LL
+                          << QStringList{"1234", "7", "ESPECE", "ESPECE", "91191", "-5000"};
+    QTest::newRow("bank") << TreasuryAccount::Bank << 74500LL
+                          << QStringList{"1234", "7", "ESPECE", "ESPECE", "1", "74500"};
 }
 
 void TestPositions::carryForwardStoresTheBalance()
@@ -370,6 +365,29 @@ void TestPositions::carryForwardStoresTheBalance()
     QCOMPARE(carried, std::optional<qint64>(balance));
     QCOMPARE(readRows(Db::param, "select * from FParam"), QList<QStringList>{row});
     QCOMPARE(initialInMemory(account), QString::number(balance));
+}
+
+void TestPositions::carryForwardOfBothIsOneWrite()
+{
+    TestDatabase db;
+    parameterRow(1, -5000);
+    sharedValues().initialCashBalance = QStringLiteral("1");
+    sharedValues().initialBankBalance = QStringLiteral("-5000");
+    movements();
+
+    const std::optional<CarriedBalances> carried = carryForwardPositions();
+    QVERIFY(carried);
+    QCOMPARE(carried->cash, 91191);
+    QCOMPARE(carried->bank, 74500);
+    QCOMPARE(readRows(Db::param, "select Sic, Sib from FParam"), (QList<QStringList>{{"91191", "74500"}}));
+    QCOMPARE(sharedValues().initialCashBalance, QStringLiteral("91191"));
+    QCOMPARE(sharedValues().initialBankBalance, QStringLiteral("74500"));
+
+    // A position that cannot be computed stores neither.
+    operation(Db::caisse, 9, largest, 0);
+    QVERIFY(!carryForwardPositions());
+    QCOMPARE(readRows(Db::param, "select Sic, Sib from FParam"), (QList<QStringList>{{"91191", "74500"}}));
+    QCOMPARE(sharedValues().initialBankBalance, QStringLiteral("74500"));
 }
 
 void TestPositions::failedCarryForwardStoresNothing()

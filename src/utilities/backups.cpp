@@ -1,0 +1,262 @@
+#include "utilities/backups.h"
+
+#include "common/sharedvalues.h"
+#include "storage/database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+
+const QString backupsFolderName = QStringLiteral("sauvegardes");
+constexpr int firstBackupYear = 2018;
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString databaseFileName(const DatabaseFile &file)
+{
+    return QString::fromLatin1(file.baseName) + QStringLiteral(".db");
+}
+
+bool isDatabaseFileName(const QString &name)
+{
+    for (const DatabaseFile &file : databaseFiles()) {
+        if (name.compare(databaseFileName(file), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The engine's side files: copied beside another copy of their database, a stale one would be
+// played back into it.
+bool isJournalFileName(const QString &name)
+{
+    for (const char *suffix : {"-journal", "-wal", "-shm"}) {
+        if (name.endsWith(QLatin1String(suffix), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+using NameFilter = std::function<bool(const QString &name)>;
+
+// Copies every file and folder of `source` whose name the filter keeps into `target`, replacing
+// files of the same name; folders are copied whole. Returns the first path that failed, or "".
+QString copyFolderContent(const QString &source, const QString &target, const NameFilter &keep = {})
+{
+    const QDir from(source);
+    const QDir to(target);
+    if (!to.exists() && !QDir().mkpath(target))
+        return target;
+    const QFileInfoList entries = from.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (keep && !keep(entry.fileName()))
+            continue;
+        const QString destination = to.filePath(entry.fileName());
+        if (entry.isDir()) {
+            const QString failed = copyFolderContent(entry.filePath(), destination);
+            if (!failed.isEmpty())
+                return failed;
+            continue;
+        }
+        if (QFileInfo::exists(destination) && !QFile::remove(destination))
+            return destination;
+        if (!QFile::copy(entry.filePath(), destination))
+            return destination;
+    }
+    return {};
+}
+
+// A name beside `path` that nothing uses yet.
+QString unusedNameBeside(const QString &path, const QString &suffix)
+{
+    QString candidate = path + suffix;
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = path + suffix + QString::number(n);
+    return candidate;
+}
+
+// Puts the finished folder `staging` in the place of `target`, which may exist; on failure the
+// target is as it was.
+bool replaceFolder(const QString &staging, const QString &target)
+{
+    if (!QFileInfo::exists(target))
+        return QDir().rename(staging, target);
+    const QString previous = unusedNameBeside(target, QStringLiteral(".precedente"));
+    if (!QDir().rename(target, previous))
+        return false;
+    if (!QDir().rename(staging, target)) {
+        QDir().rename(previous, target);
+        return false;
+    }
+    QDir(previous).removeRecursively();
+    return true;
+}
+
+Outcome backupRefused(const QString &folder, const QString &reason)
+{
+    return Outcome::refused(
+        QStringLiteral("La sauvegarde dans le dossier ") + native(folder) + QStringLiteral(" a échoué : ") + reason);
+}
+
+Outcome restoreRefused(const QString &folder, const QString &reason)
+{
+    return Outcome::refused(QStringLiteral("La restauration du dossier ") + native(folder)
+        + QStringLiteral(" est impossible : ") + reason
+        + QStringLiteral("\nLa base de données actuelle n'a pas été modifiée."));
+}
+
+// The backup holds the thirteen files, each sound; else what is wrong with the first that is not.
+QString checkBackupFolder(const QString &folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return QStringLiteral("le dossier n'existe pas.");
+    for (const DatabaseFile &file : databaseFiles()) {
+        const QString problem = checkDatabaseFile(QDir(folder).filePath(databaseFileName(file)), file);
+        if (!problem.isEmpty())
+            return databaseFileName(file) + QStringLiteral(" : ") + problem + QLatin1Char('.');
+    }
+    return {};
+}
+
+} // namespace
+
+QString backupName(const QDate &day)
+{
+    return day.toString(QStringLiteral("ddMMyyyy"));
+}
+
+QString automaticBackupName(const QDate &day)
+{
+    return day.toString(QStringLiteral("ddMMyy"));
+}
+
+bool isValidBackupName(const QString &name, int currentYear)
+{
+    if (name.size() != 8 && name.size() != 6)
+        return false;
+    for (const QChar c : name) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    const int day = name.mid(0, 2).toInt();
+    const int month = name.mid(2, 2).toInt();
+    const int year = name.size() == 8 ? name.mid(4).toInt() : 2000 + name.mid(4).toInt();
+    return day >= 1 && day <= 31 && month >= 1 && month <= 12 && year >= firstBackupYear && year <= currentYear;
+}
+
+QString dataFolder()
+{
+    return QFileInfo(openedDataFolder()).absoluteFilePath();
+}
+
+QString backupsFolder()
+{
+    return QFileInfo(dataFolder()).absoluteDir().filePath(backupsFolderName);
+}
+
+QString backupFolder(const QString &name)
+{
+    return QDir(backupsFolder()).filePath(name);
+}
+
+QStringList listBackups(int currentYear)
+{
+    // By name, as the desktop's folder lists show them.
+    const QStringList folders = QDir(backupsFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList backups;
+    for (const QString &name : folders) {
+        if (isValidBackupName(name, currentYear))
+            backups.append(name);
+    }
+    return backups;
+}
+
+Outcome makeBackup(const QString &name)
+{
+    const QString target = backupFolder(name);
+    if (!QDir().mkpath(backupsFolder()))
+        return backupRefused(target, QStringLiteral("le dossier ne peut pas être créé."));
+    QTemporaryDir staging(QDir(backupsFolder()).filePath(QLatin1Char('.') + name + QStringLiteral("-XXXXXX")));
+    if (!staging.isValid())
+        return backupRefused(target, QStringLiteral("le dossier ne peut pas être créé."));
+
+    for (const DatabaseFile &file : databaseFiles()) {
+        const QString copy = staging.filePath(databaseFileName(file));
+        QString problem = copyDatabase(file.connection, copy);
+        if (problem.isEmpty())
+            problem = checkDatabaseFile(copy, file);
+        if (!problem.isEmpty())
+            return backupRefused(target, databaseFileName(file) + QStringLiteral(" : ") + problem + QLatin1Char('.'));
+    }
+    // Whatever else the user keeps in Data goes with it.
+    const QString failed = copyFolderContent(dataFolder(), staging.path(),
+        [](const QString &entry) { return !isDatabaseFileName(entry) && !isJournalFileName(entry); });
+    if (!failed.isEmpty())
+        return backupRefused(target, native(failed) + QStringLiteral(" n'a pas pu être copié."));
+    if (!replaceFolder(staging.path(), target))
+        return backupRefused(target, QStringLiteral("le dossier ne peut pas être remplacé."));
+    staging.setAutoRemove(false);
+    return Outcome::done();
+}
+
+Outcome restoreBackup(const QString &name)
+{
+    const QString source = backupFolder(name);
+    const QString problem = checkBackupFolder(source);
+    if (!problem.isEmpty())
+        return restoreRefused(source, problem);
+
+    const QString data = dataFolder();
+    const QDir parent = QFileInfo(data).absoluteDir();
+    // Nothing may write into the files while they are replaced, nor keep writing into the old
+    // ones after.
+    closeDatabases();
+    const auto refuse = [&](const QString &reason) {
+        const QString failed = reopenDatabases();
+        if (!failed.isEmpty())
+            return restoreRefused(
+                source, reason + QStringLiteral("\nOuverture ") + failed + QStringLiteral(" impossible!"));
+        return restoreRefused(source, reason);
+    };
+
+    QTemporaryDir staging(parent.filePath(QFileInfo(data).fileName() + QStringLiteral("-restauration-XXXXXX")));
+    if (!staging.isValid())
+        return refuse(
+            QStringLiteral("le dossier ") + native(parent.path()) + QStringLiteral(" ne peut pas être écrit."));
+    QString failed = copyFolderContent(data, staging.path(),
+        [](const QString &entry) { return !isDatabaseFileName(entry) && !isJournalFileName(entry); });
+    if (failed.isEmpty())
+        failed
+            = copyFolderContent(source, staging.path(), [](const QString &entry) { return !isJournalFileName(entry); });
+    if (!failed.isEmpty())
+        return refuse(native(failed) + QStringLiteral(" n'a pas pu être copié."));
+
+    const QString previous = unusedNameBeside(data, QStringLiteral(".avant-restauration"));
+    if (!QDir().rename(data, previous))
+        return refuse(QStringLiteral("le dossier ") + native(data) + QStringLiteral(" ne peut pas être remplacé."));
+    if (!QDir().rename(staging.path(), data)) {
+        QDir().rename(previous, data);
+        return refuse(QStringLiteral("le dossier ") + native(data) + QStringLiteral(" ne peut pas être remplacé."));
+    }
+    staging.setAutoRemove(false);
+
+    const QString unopened = reopenDatabases();
+    if (!unopened.isEmpty()) {
+        closeDatabases();
+        QDir(data).removeRecursively();
+        QDir().rename(previous, data);
+        return refuse(QStringLiteral("Ouverture ") + unopened + QStringLiteral(" impossible!"));
+    }
+    QDir(previous).removeRecursively();
+    // The values held in memory come from the files just replaced.
+    loadParameters();
+    return Outcome::done();
+}

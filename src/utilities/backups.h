@@ -1,0 +1,39 @@
+#pragma once
+
+#include "common/outcome.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+// Backups are whole copies of the Data folder, one folder each below "sauvegardes", which lies
+// beside Data. A backup made by the user is named after its day as DDMMYYYY; the one made
+// before a year closing or a file initialisation as DDMMYY.
+
+QString backupName(const QDate &day);
+QString automaticBackupName(const QDate &day);
+
+// A name the restore list offers: eight digits DDMMYYYY, or six digits DDMMYY read as 20YY,
+// with a day from 1 to 31, a month from 1 to 12 and a year from 2018 to the current year.
+bool isValidBackupName(const QString &name, int currentYear);
+
+// The folder of the open Data files, and "sauvegardes" beside it.
+QString dataFolder();
+QString backupsFolder();
+QString backupFolder(const QString &name);
+
+// The backups that can be restored, by name.
+QStringList listBackups(int currentYear);
+
+// Copies Data into the backup folder of that name. Each database file is copied by the engine's
+// online backup, as it stands at one moment, then checked; the folder is written under a
+// temporary name and only then replaces a backup of the same name, so a failure leaves the
+// earlier one whole. Failures are refused with an "Erreur" naming the folder.
+Outcome makeBackup(const QString &name);
+
+// Replaces the Data files with those of a backup. The backup must hold the thirteen files, each
+// a sound database. The connections are closed, Data is copied beside itself with the backup's
+// files over it, and the copy then takes Data's place; the files are opened again and the
+// parameters read into memory. Files of Data the backup does not hold stay. On any failure Data
+// is left as it was, open, and the refusal names the folder.
+Outcome restoreBackup(const QString &name);

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "common/outcome.h"
+#include "storage/database.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// Closing the financial year turns the figures the year's documents produced into opening
+// figures (each product's stock into its Qi, each client's and supplier's balance into its si,
+// the cash and bank positions into Sic and Sib) and empties every table of documents and money
+// movements. Every figure reads the same right after the closing as right before it.
+
+// The tables emptied, in the order they are emptied.
+struct MovementTable {
+    Db::Connection connection;
+    const char *table;
+    const char *anyRow; // a statement giving a row when the table has one
+    const char *empty; // the statement emptying it
+};
+const QList<MovementTable> &movementTables();
+
+// True when some document or movement is left to close; nothing when a table cannot be read.
+std::optional<bool> hasMovements();
+
+// Refuses to close a year already closed (nothing left to close) or one that cannot be read.
+Outcome checkClosing();
+
+struct ClosingFigures {
+    struct Code {
+        qint64 code = 0;
+        qint64 figure = 0;
+    };
+    std::vector<Code> stocks; // product code, its final stock
+    std::vector<Code> clientBalances;
+    std::vector<Code> supplierBalances;
+};
+// Every figure the closing carries, read before anything is written; nothing when one cannot be
+// read or overflows (already reported).
+std::optional<ClosingFigures> readClosingFigures();
+
+// The steps that write, in their fixed order; each is one transaction on its own file.
+enum class ClosingStep { Stocks, Clients, Suppliers, Positions, Movements, Count };
+QString closingStepName(ClosingStep step);
+
+// Called after each step with the step done, so a window can show the progress.
+using ClosingProgress = std::function<void(ClosingStep done)>;
+
+// Closes the year: checkClosing(), the automatic backup named after `day` (the way back), the
+// figures, then the steps in order. A step that fails stops the closing, and the refusal tells
+// which steps were stored and which backup to restore.
+Outcome closeYear(const QDate &day, const ClosingProgress &progress = {});
+
+// The question asked before: what the closing empties, and the backup made first.
+QString closingQuestion(const QDate &day);
