@@ -56,7 +56,7 @@ const QRect filesGroup{left, 65, pageWidth, 130};
 constexpr int checkWidth = 205;
 constexpr int passwordTop = filesGroup.bottom() + 20;
 constexpr int resultsTop = passwordTop + 45;
-constexpr int resultsHeight = 370;
+constexpr int resultsHeight = 330;
 
 QProgressBar *addProgressBar(QWidget *page, const QRect &geometry)
 {

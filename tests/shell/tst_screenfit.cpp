@@ -5,6 +5,7 @@
 #include "shell/parameterswindow.h"
 #include "stock/stockwindow.h"
 #include "treasury/treasurywindow.h"
+#include "utilities/utilitieswindow.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
@@ -104,6 +105,10 @@ int checkWindowsOnThisScreen()
     {
         JournalsWindow journals;
         checkModuleWindow(journals, QStringLiteral("journals"));
+    }
+    {
+        UtilitiesWindow utilities;
+        checkModuleWindow(utilities, QStringLiteral("utilities"));
     }
     {
         ParametersWindow parameters;
