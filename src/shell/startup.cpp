@@ -8,6 +8,7 @@
 #include "shell/mainwindow.h"
 #include "shell/pictures.h"
 #include "storage/database.h"
+#include "utilities/backups.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,7 +38,9 @@ int runSelvano(QApplication &app)
     installFrenchTranslations(app);
     pictures::preparePictures();
     reportStatementErrorsInDialogs();
-    if (!openDataFolder(QDir::current().filePath(QStringLiteral("Data"))))
+    const QString dataFolder = QDir::current().filePath(QStringLiteral("Data"));
+    recoverInterruptedRestore(dataFolder);
+    if (!openDataFolder(dataFolder))
         return 0;
     loadParameters();
     loadScreenFonts();

@@ -13,6 +13,7 @@
 namespace {
 
 const QString backupsFolderName = QStringLiteral("sauvegardes");
+const QString movedAsideSuffix = QStringLiteral(".avant-restauration");
 constexpr int firstBackupYear = 2018;
 
 QString native(const QString &path)
@@ -239,7 +240,10 @@ Outcome restoreBackup(const QString &name)
     if (!failed.isEmpty())
         return refuse(native(failed) + QStringLiteral(" n'a pas pu être copié."));
 
-    const QString previous = unusedNameBeside(data, QStringLiteral(".avant-restauration"));
+    // A folder of that name is what an earlier restore, cut off after its swap, did not delete.
+    const QString previous = data + movedAsideSuffix;
+    if (QFileInfo::exists(previous))
+        QDir(previous).removeRecursively();
     if (!QDir().rename(data, previous))
         return refuse(QStringLiteral("le dossier ") + native(data) + QStringLiteral(" ne peut pas être remplacé."));
     if (!QDir().rename(staging.path(), data)) {
@@ -259,4 +263,12 @@ Outcome restoreBackup(const QString &name)
     // The values held in memory come from the files just replaced.
     loadParameters();
     return Outcome::done();
+}
+
+bool recoverInterruptedRestore(const QString &dataFolder)
+{
+    const QString movedAside = dataFolder + movedAsideSuffix;
+    if (QFileInfo::exists(dataFolder) || !QFileInfo(movedAside).isDir())
+        return false;
+    return QDir().rename(movedAside, dataFolder);
 }

@@ -37,3 +37,8 @@ Outcome makeBackup(const QString &name);
 // parameters read into memory. Files of Data the backup does not hold stay. On any failure Data
 // is left as it was, open, and the refusal names the folder.
 Outcome restoreBackup(const QString &name);
+
+// A restore cut off between moving Data aside and putting its copy in place leaves no Data but
+// the folder moved aside: it is put back, so the program starts on the data it had. True when
+// it had to be.
+bool recoverInterruptedRestore(const QString &dataFolder);

@@ -83,6 +83,7 @@ private slots:
     void restoreBringsTheFiguresBack();
     void refusedRestoreLeavesDataAsItWas_data();
     void refusedRestoreLeavesDataAsItWas();
+    void interruptedRestoreIsUndoneAtStart();
 };
 
 void TestBackups::names_data()
@@ -304,6 +305,30 @@ void TestBackups::refusedRestoreLeavesDataAsItWas()
     QCOMPARE(figures(), current);
     exec(Db::client, "update fclient set Si=2");
     QCOMPARE(readRows(Db::client, "select Si from fclient"), QList<QStringList>{{"2"}});
+}
+
+void TestBackups::interruptedRestoreIsUndoneAtStart()
+{
+    TestDatabase db;
+    someTrade();
+    const QList<QList<QStringList>> saved = figures();
+    const QString data = db.dataFolder();
+    // Cut off after moving Data aside: the program finds no Data but the folder moved aside.
+    closeDatabases();
+    QVERIFY(QDir().rename(data, data + ".avant-restauration"));
+    QVERIFY(recoverInterruptedRestore(data));
+    QCOMPARE(openDatabases(data, 200), QString());
+    QCOMPARE(figures(), saved);
+    // With Data in place there is nothing to undo.
+    QVERIFY(!recoverInterruptedRestore(data));
+
+    // A restore cut off after its swap left the old folder behind: the next restore clears it.
+    QVERIFY(makeBackup(QStringLiteral("12122026")).isDone());
+    QVERIFY(QDir().mkpath(data + ".avant-restauration"));
+    QVERIFY(restoreBackup(QStringLiteral("12122026")).isDone());
+    QCOMPARE(QDir(db.folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        (QStringList{"Data", "sauvegardes"}));
+    QCOMPARE(figures(), saved);
 }
 
 QTEST_MAIN(TestBackups)
