@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <QString>
 
 #include <optional>
@@ -34,6 +36,13 @@ std::optional<qint64> parseAmount(const QString &text);
 
 // The largest document number a user may type, so a next number always exists.
 inline constexpr qint64 maxDocumentNumber = 999'999'999;
+// The number after the highest stored, for new numbers and codes: one stored beyond the bound
+// (written by another program) gives the number past the bound, refused when used, instead of
+// wrapping round below zero.
+inline qint64 numberAfter(qint64 highest)
+{
+    return std::min(highest, maxDocumentNumber) + 1;
+}
 // A typed document number: plain digits once trimmed, from 1 to the bound; nothing otherwise
 // ("1 5", "1,5" and "1.5" are no numbers).
 std::optional<qint64> parseDocumentNumber(const QString &text);

@@ -104,12 +104,12 @@ void fillFamilyFilter(QComboBox *box)
 std::optional<qint64> nextDocumentNumber(Db::Connection connection, const char *maxStatement)
 {
     Query query = runQuery(connection, maxStatement);
-    const qint64 highest = query.next() ? toInteger(query.text(0)) : 0;
+    // Read as the engine's integer: a number too long for a 64-bit column is stored as a real,
+    // whose text ("1.0e+20") would read as 1.
+    const qint64 highest = query.next() ? query.integer(0) : 0;
     if (!query.ok())
         return std::nullopt;
-    // A number stored beyond what may be typed never makes the next one wrap round: the number
-    // past the bound is proposed, and refused with the number's message when used.
-    return std::min(highest, maxDocumentNumber) + 1;
+    return numberAfter(highest);
 }
 
 std::optional<qint64> nextReceptionNumber()

@@ -1,4 +1,5 @@
 #include "masterdata/partners.h"
+#include "common/conversions.h"
 
 #include "storage/columns.h"
 
@@ -119,7 +120,7 @@ std::optional<qint64> nextPartnerCode(PartnerKind kind)
     const std::optional<qint64> highest = readInteger(statementsOf(kind).connection, statementsOf(kind).maxCode);
     if (!highest)
         return std::nullopt;
-    return *highest + 1;
+    return numberAfter(*highest);
 }
 
 std::optional<qint64> insertNewPartner(PartnerKind kind, const Partner &partner)

@@ -1,4 +1,5 @@
 #include "masterdata/products.h"
+#include "common/conversions.h"
 
 #include "storage/columns.h"
 
@@ -96,7 +97,7 @@ std::optional<qint64> nextProductCode()
     const std::optional<qint64> highest = readInteger(Db::prod, "SELECT max(codeprod) FROM fprod");
     if (!highest)
         return std::nullopt;
-    const qint64 next = *highest + 1;
+    const qint64 next = numberAfter(*highest);
     return next == codes::settlementProduct ? next + 1 : next;
 }
 

@@ -118,7 +118,7 @@ std::optional<qint64> nextOperationNumber(TreasuryAccount account)
         = readInteger(statementsOf(account).connection, statementsOf(account).maxNumber);
     if (!highest)
         return std::nullopt;
-    return *highest + 1;
+    return numberAfter(*highest);
 }
 
 std::optional<QList<qint64>> operationNumbers(TreasuryAccount account)

@@ -167,7 +167,7 @@ std::optional<qint64> nextPaymentNumber(PartnerKind kind)
     const std::optional<qint64> highest = readInteger(statementsOf(kind).connection, statementsOf(kind).maxNumber);
     if (!highest)
         return std::nullopt;
-    return *highest + 1;
+    return numberAfter(*highest);
 }
 
 std::optional<QList<qint64>> paymentNumbers(PartnerKind kind)

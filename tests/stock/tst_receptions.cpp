@@ -824,6 +824,11 @@ void TestReceptions::newReceptionNumber_data()
                                << "1";
     QTest::newRow("after 9") << "9"
                              << "10";
+    // A number stored beyond what may be typed never makes the next one wrap round to below zero.
+    QTest::newRow("after a twenty-digit number") << "99999999999999999999"
+                                                 << "1000000000";
+    QTest::newRow("after the largest that may be typed") << "999999999"
+                                                         << "1000000000";
 }
 
 void TestReceptions::newReceptionNumber()

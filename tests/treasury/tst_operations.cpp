@@ -325,6 +325,13 @@ void TestOperations::numbers()
         insertOperation(account, {.number = n, .receipt = 100});
     QCOMPARE(nextOperationNumber(account), std::optional<qint64>(11));
     QCOMPARE(operationNumbers(account), std::optional<QList<qint64>>(QList<qint64>{2, 9, 10}));
+    // A number too long for the column, written by another program, never makes the next wrap.
+    const Db::Connection file = account == TreasuryAccount::Cash ? Db::caisse : Db::bank;
+    exec(file,
+        account == TreasuryAccount::Cash ? "insert into fcaisse (Numdoc) values (?)"
+                                         : "insert into fbank (Numdoc) values (?)",
+        {QStringLiteral("99999999999999999999")});
+    QCOMPARE(nextOperationNumber(account), std::optional<qint64>(1000000000));
 }
 
 void TestOperations::savedOperationMovesItsPositionOnly_data()

@@ -358,6 +358,10 @@ void TestPayments::numbersAndNames()
     QCOMPARE(nextPaymentNumber(PartnerKind::Client), std::optional<qint64>(11));
     QCOMPARE(paymentNumbers(PartnerKind::Client), std::optional<QList<qint64>>(QList<qint64>{9, 10}));
     QCOMPARE(nextPaymentNumber(PartnerKind::Supplier), std::optional<qint64>(1));
+    // A number too long for the column, written by another program, never makes the next wrap.
+    exec(Db::verFour, "insert into fVerFour (Numdoc) values (?)", {QStringLiteral("99999999999999999999")});
+    QCOMPARE(nextPaymentNumber(PartnerKind::Supplier), std::optional<qint64>(1000000000));
+    exec(Db::verFour, "delete from fVerFour");
 
     insertSupplier({.code = 1, .name = QStringLiteral("Zeta")});
     insertSupplier({.code = 2, .name = QStringLiteral("ALPHA")});
