@@ -2,6 +2,8 @@
 // program or a backup tool would: tests start it, wait for "locked", and kill it or let it go.
 //   selvano-lockholder <Data folder> <connection number> <write|exclusive|read|churn> [milliseconds]
 // "churn" is a program busy writing: it commits rows to a table of its own, batch after batch.
+//   selvano-lockholder <Data folder> <connection number> run <statement>
+// runs one statement, as another program writing to the file, and ends.
 #include "storage/database.h"
 
 #include <QCoreApplication>
@@ -18,6 +20,10 @@ int main(int argc, char *argv[])
         return 1;
     const auto connection = static_cast<Db::Connection>(arguments[2].toInt());
     const QString mode = arguments[3];
+    if (mode == QLatin1String("run")) {
+        const QByteArray statement = arguments.value(4).toUtf8();
+        return runUpdate(static_cast<Db::Connection>(arguments[2].toInt()), statement.constData()) ? 0 : 3;
+    }
     constexpr int untilKilledMs = 600000;
     const int holdMs = arguments.size() > 4 ? arguments[4].toInt() : untilKilledMs;
 

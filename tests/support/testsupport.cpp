@@ -120,6 +120,16 @@ LockHolder::LockHolder(const QString &dataFolder, Db::Connection connection, Loc
         QTest::qFail("the lock holder did not take its lock", __FILE__, __LINE__);
 }
 
+void execElsewhere(const QString &dataFolder, Db::Connection connection, const QString &statement)
+{
+    QProcess program;
+    program.start(QStringLiteral(SELVANO_LOCK_HOLDER),
+        {dataFolder, QString::number(int(connection)), QStringLiteral("run"), statement});
+    constexpr int runMs = 30000;
+    if (!program.waitForFinished(runMs) || program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
+        QTest::qFail("the other program's statement was refused", __FILE__, __LINE__);
+}
+
 LockHolder::~LockHolder()
 {
     release();

@@ -112,6 +112,9 @@ private:
     bool m_locked = false;
 };
 
+// Runs a change from another program, as a second copy of the program or a tool would; fails
+// the test when it is refused.
+void execElsewhere(const QString &dataFolder, Db::Connection connection, const QString &statement);
 // Runs a change and fails the test when it is refused.
 void exec(Db::Connection connection, const char *sql, SqlValues values = {});
 // Every row of a query, each column as text.
