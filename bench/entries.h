@@ -16,3 +16,5 @@ std::vector<Entry> invoiceEntries(const BenchContext &context);
 std::vector<Entry> deliveryEntries(const BenchContext &context);
 std::vector<Entry> treasuryEntries(const BenchContext &context);
 std::vector<Entry> journalEntries(const BenchContext &context);
+// The year closing writes: each of its runs starts from the files as they were and puts them back.
+std::vector<Entry> utilityEntries(const BenchContext &context);

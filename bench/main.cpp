@@ -29,9 +29,9 @@ void quietOffscreenWarnings(QtMsgType type, const QMessageLogContext &context, c
 std::vector<Entry> allEntries(const BenchContext &context)
 {
     std::vector<Entry> entries;
-    for (std::vector<Entry> part :
-        {shellEntries(context), tablesEntries(context), stockEntries(context), documentEntries(context),
-            invoiceEntries(context), deliveryEntries(context), treasuryEntries(context), journalEntries(context)})
+    for (std::vector<Entry> part : {shellEntries(context), tablesEntries(context), stockEntries(context),
+             documentEntries(context), invoiceEntries(context), deliveryEntries(context), treasuryEntries(context),
+             journalEntries(context), utilityEntries(context)})
         entries.insert(entries.end(), part.begin(), part.end());
     return entries;
 }
