@@ -217,10 +217,10 @@ public:
         attach(Db::four, Db::verFour, "p");
         if (!m_error.isEmpty())
             return;
-        for (const MovementTable &table : movementTables())
-            m_anyRow.push_back(prepare(table.connection, table.anyRow));
-        for (const MovementTable &table : movementTables())
-            m_empty.push_back(prepare(table.connection, table.empty));
+        for (InitialisableFile file : movementFiles())
+            m_anyRow.push_back(prepare(initialisableFileInfo(file).connection, initialisableFileInfo(file).anyRow));
+        for (InitialisableFile file : movementFiles())
+            m_empty.push_back(prepare(initialisableFileInfo(file).connection, initialisableFileInfo(file).empty));
         // Each product's Qi moved by the sums of its code, whole-number codes only; products
         // without a movement keep their Qi.
         m_stocks = prepare(Db::prod,
@@ -339,7 +339,8 @@ public:
         result.parameters = rows(Db::param,
             "select rowid, MpUser, TauxTva, ModepBr, ModepFac, typeof(Sic), Sic, typeof(Sib), Sib from FParam order by "
             "rowid");
-        for (const MovementTable &table : movementTables()) {
+        for (InitialisableFile file : movementFiles()) {
+            const InitialisableFileInfo &table = initialisableFileInfo(file);
             const QByteArray sql = QByteArray("select '") + table.table + "', count(*) from " + table.table;
             result.movements += rows(table.connection, sql.constData());
         }

@@ -34,8 +34,9 @@ struct InitialisableFileInfo {
     const char *group; // the result list's first two cells
     const char *label;
     Db::Connection connection;
-    const char *anyRow;
-    const char *empty;
+    const char *table;
+    const char *anyRow; // a statement giving a row when the table has one
+    const char *empty; // the statement emptying it
 };
 const InitialisableFileInfo &initialisableFileInfo(InitialisableFile file);
 

@@ -36,7 +36,8 @@ bool storeFigures(Db::Connection connection, const char *update, const std::vect
 
 bool emptyMovementTables()
 {
-    for (const MovementTable &table : movementTables()) {
+    for (InitialisableFile file : movementFiles()) {
+        const InitialisableFileInfo &table = initialisableFileInfo(file);
         if (!runUpdate(table.connection, table.empty))
             return false;
     }
@@ -69,25 +70,18 @@ QString backupPath(const QDate &day)
 
 } // namespace
 
-const QList<MovementTable> &movementTables()
+const QList<InitialisableFile> &movementFiles()
 {
-    static const QList<MovementTable> tables{
-        {Db::br, "fbr", "SELECT 1 FROM fbr LIMIT 1", "DELETE FROM fbr"},
-        {Db::brs, "fbrS", "SELECT 1 FROM fbrS LIMIT 1", "DELETE FROM fbrS"},
-        {Db::facv, "facv", "SELECT 1 FROM facv LIMIT 1", "DELETE FROM facv"},
-        {Db::facp, "facp", "SELECT 1 FROM facp LIMIT 1", "DELETE FROM facp"},
-        {Db::bl, "fbl", "SELECT 1 FROM fbl LIMIT 1", "DELETE FROM fbl"},
-        {Db::caisse, "fcaisse", "SELECT 1 FROM fcaisse LIMIT 1", "DELETE FROM fcaisse"},
-        {Db::bank, "fbank", "SELECT 1 FROM fbank LIMIT 1", "DELETE FROM fbank"},
-        {Db::verclient, "fverclient", "SELECT 1 FROM fverclient LIMIT 1", "DELETE FROM fverclient"},
-        {Db::verFour, "fVerFour", "SELECT 1 FROM fVerFour LIMIT 1", "DELETE FROM fVerFour"},
-    };
-    return tables;
+    using enum InitialisableFile;
+    static const QList<InitialisableFile> files{Receptions, Regularisations, Invoices, Proformas, Deliveries,
+        CashOperations, BankOperations, ClientPayments, SupplierPayments};
+    return files;
 }
 
 std::optional<bool> hasMovements()
 {
-    for (const MovementTable &table : movementTables()) {
+    for (InitialisableFile file : movementFiles()) {
+        const InitialisableFileInfo &table = initialisableFileInfo(file);
         const std::optional<bool> found = readHasRow(table.connection, table.anyRow);
         if (!found)
             return std::nullopt;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/outcome.h"
-#include "storage/database.h"
+#include "utilities/fileinitialisation.h"
 
 #include <QDate>
 #include <QList>
@@ -16,14 +16,8 @@
 // the cash and bank positions into Sic and Sib) and empties every table of documents and money
 // movements. Every figure reads the same right after the closing as right before it.
 
-// The tables emptied, in the order they are emptied.
-struct MovementTable {
-    Db::Connection connection;
-    const char *table;
-    const char *anyRow; // a statement giving a row when the table has one
-    const char *empty; // the statement emptying it
-};
-const QList<MovementTable> &movementTables();
+// The files of documents and movements, in the order the closing empties them.
+const QList<InitialisableFile> &movementFiles();
 
 // True when some document or movement is left to close; nothing when a table cannot be read.
 std::optional<bool> hasMovements();

@@ -51,7 +51,8 @@ void theYear()
 int movementRows()
 {
     int rows = 0;
-    for (const MovementTable &table : movementTables()) {
+    for (InitialisableFile file : movementFiles()) {
+        const InitialisableFileInfo &table = initialisableFileInfo(file);
         const QByteArray count = QByteArray("select count(*) from ") + table.table;
         rows += readRows(table.connection, count.constData()).value(0).value(0).toInt();
     }
