@@ -180,7 +180,7 @@ QStringList listBackups(int currentYear)
     return backups;
 }
 
-Outcome makeBackup(const QString &name)
+Outcome makeBackup(const QString &name, const std::function<void()> &fileCopied)
 {
     const QString target = backupFolder(name);
     if (!QDir().mkpath(backupsFolder()))
@@ -196,6 +196,8 @@ Outcome makeBackup(const QString &name)
             problem = checkDatabaseFile(copy, file);
         if (!problem.isEmpty())
             return backupRefused(target, databaseFileName(file) + QStringLiteral(" : ") + problem + QLatin1Char('.'));
+        if (fileCopied)
+            fileCopied();
     }
     // Whatever else the user keeps in Data goes with it.
     const QString failed = copyFolderContent(dataFolder(), staging.path(),

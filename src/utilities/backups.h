@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Backups are whole copies of the Data folder, one folder each below "sauvegardes", which lies
 // beside Data. A backup made by the user is named after its day as DDMMYYYY; the one made
 // before a year closing or a file initialisation as DDMMYY.
@@ -28,8 +30,9 @@ QStringList listBackups(int currentYear);
 // Copies Data into the backup folder of that name. Each database file is copied by the engine's
 // online backup, as it stands at one moment, then checked; the folder is written under a
 // temporary name and only then replaces a backup of the same name, so a failure leaves the
-// earlier one whole. Failures are refused with an "Erreur" naming the folder.
-Outcome makeBackup(const QString &name);
+// earlier one whole. Failures are refused with an "Erreur" naming the folder. `fileCopied` is
+// called after each database file, so a window can show the progress of a large backup.
+Outcome makeBackup(const QString &name, const std::function<void()> &fileCopied = {});
 
 // Replaces the Data files with those of a backup. The backup must hold the thirteen files, each
 // a sound database. The connections are closed, Data is copied beside itself with the backup's

@@ -20,8 +20,9 @@ namespace {
 using namespace UtilitiesLayout;
 
 constexpr int progressSteps = 300;
-// The bar moves by this much after each step; where it stands says nothing more.
-constexpr int progressStep = 40;
+// The bar moves by this much after each piece of work (a file backed up, a step of the closing,
+// a file emptied); where it stands says nothing more.
+constexpr int progressStep = 15;
 
 const QColor closingWarningColour(201, 13, 14);
 const QColor resultsBackground(247, 230, 179);
@@ -203,12 +204,12 @@ void InitialisationPage::initialise()
         return;
     progressBar->setValue(0);
     // Nothing is emptied without a way back.
-    const Outcome backedUp = makeBackup(automaticBackupName(m_day));
+    const Outcome backedUp = makeBackup(automaticBackupName(m_day), [this] { advance(progressBar); });
     if (!backedUp.isDone()) {
         reportOutcome(Outcome::refused(backedUp.message() + QStringLiteral("\nAucun fichier n'a été initialisé.")));
+        progressBar->setValue(0);
         return;
     }
-    advance(progressBar);
 
     const FileChoice chosen = chosenFiles();
     for (int i = 0; i < initialisableFileCount; ++i) {

@@ -47,6 +47,8 @@ bool emptyMovementTables()
 bool runStep(ClosingStep step, const ClosingFigures &figures)
 {
     switch (step) {
+    case ClosingStep::Backup:
+        break;
     case ClosingStep::Stocks:
         return storeFigures(Db::prod, "UPDATE fprod SET Qi=? WHERE Codeprod=?", figures.stocks);
     case ClosingStep::Clients:
@@ -122,6 +124,8 @@ std::optional<ClosingFigures> readClosingFigures()
 QString closingStepName(ClosingStep step)
 {
     switch (step) {
+    case ClosingStep::Backup:
+        return QStringLiteral("sauvegarde automatique");
     case ClosingStep::Stocks:
         return QStringLiteral("stock final des produits");
     case ClosingStep::Clients:
@@ -154,7 +158,10 @@ Outcome closeYear(const QDate &day, const ClosingProgress &progress)
     const Outcome checked = checkClosing();
     if (!checked.isDone())
         return checked;
-    const Outcome backedUp = makeBackup(automaticBackupName(day));
+    const Outcome backedUp = makeBackup(automaticBackupName(day), [&progress] {
+        if (progress)
+            progress(ClosingStep::Backup);
+    });
     if (!backedUp.isDone())
         return Outcome::refused(backedUp.message() + QStringLiteral("\nL'exercice n'a pas été clôturé."));
 
@@ -165,12 +172,12 @@ Outcome closeYear(const QDate &day, const ClosingProgress &progress)
         return Outcome::refused(QStringLiteral("Les chiffres de l'exercice n'ont pas pu être lus : l'exercice n'a pas "
                                                "été clôturé."));
 
-    for (int i = 0; i < int(ClosingStep::Count); ++i) {
+    for (int i = int(ClosingStep::Stocks); i < int(ClosingStep::Count); ++i) {
         const auto step = ClosingStep(i);
         if (!runStep(step, *figures)) {
             QString message = QStringLiteral("La clôture de l'exercice s'est arrêtée à l'étape « ")
                 + closingStepName(step) + QStringLiteral(" », qui n'a pas pu être enregistrée.");
-            if (i > 0)
+            if (step != ClosingStep::Stocks)
                 message += QStringLiteral(" Les étapes précédentes sont enregistrées.");
             message += QStringLiteral("\nPour retrouver les données d'avant la clôture, restaurez la sauvegarde ")
                 + automaticBackupName(day) + QStringLiteral(" (onglet RESTAURATION).");

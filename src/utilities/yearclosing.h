@@ -38,8 +38,9 @@ struct ClosingFigures {
 // read or overflows (already reported).
 std::optional<ClosingFigures> readClosingFigures();
 
-// The steps that write, in their fixed order; each is one transaction on its own file.
-enum class ClosingStep { Stocks, Clients, Suppliers, Positions, Movements, Count };
+// The automatic backup (reported once per file copied), then the steps that write, in their
+// fixed order, each one transaction on its own file.
+enum class ClosingStep { Backup, Stocks, Clients, Suppliers, Positions, Movements, Count };
 QString closingStepName(ClosingStep step);
 
 // Called after each step with the step done, so a window can show the progress.

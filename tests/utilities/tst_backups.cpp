@@ -176,12 +176,16 @@ void TestBackups::backupCopiesTheWholeFolder()
 
 void TestBackups::backupWhileAnotherProgramWrites()
 {
-    TestDatabase db;
+    // Between two of the writer's commits the file can be read: the copy waits for such a moment
+    // as long as a statement would, which a loaded machine may stretch.
+    constexpr int busyTimeoutMs = 10000;
+    TestDatabase db(busyTimeoutMs);
     // Another program commits batch after batch to the invoices file while it is copied.
     LockHolder writer(db.dataFolder(), Db::facv, LockKind::Churn, 20000);
     QVERIFY(writer.isLocked());
     QTest::qWait(200);
-    QVERIFY(makeBackup(QStringLiteral("12122026")).isDone());
+    const Outcome outcome = makeBackup(QStringLiteral("12122026"));
+    QVERIFY2(outcome.isDone(), qPrintable(outcome.message()));
     writer.release();
 
     const QString folder = backupFolder(QStringLiteral("12122026"));

@@ -116,9 +116,10 @@ void TestYearClosing::closingCarriesTheYearForward()
 
     QList<ClosingStep> steps;
     QVERIFY(closeYear(closingDay, [&](ClosingStep step) { steps.append(step); }).isDone());
-    QCOMPARE(steps,
-        (QList<ClosingStep>{ClosingStep::Stocks, ClosingStep::Clients, ClosingStep::Suppliers, ClosingStep::Positions,
-            ClosingStep::Movements}));
+    // Each of the thirteen files backed up, then the steps in their order.
+    const QList<ClosingStep> writes{ClosingStep::Stocks, ClosingStep::Clients, ClosingStep::Suppliers,
+        ClosingStep::Positions, ClosingStep::Movements};
+    QCOMPARE(steps, QList<ClosingStep>(13, ClosingStep::Backup) + writes);
 
     QCOMPARE(readRows(Db::prod, "select Codeprod, Qi from fprod"), (QList<QStringList>{{"7", "2300"}}));
     QCOMPARE(productStock(QStringLiteral("7")), 2300);
