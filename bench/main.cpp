@@ -19,10 +19,12 @@ constexpr int defaultRuns = 11;
 
 QtMessageHandler defaultHandler = nullptr;
 
-// The offscreen platform warns at every window shown; nothing to act on, so kept out of the way.
+// The offscreen platform warns at every window shown or raised; nothing to act on, so kept out of
+// the way.
 void quietOffscreenWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (!message.contains(QLatin1String("propagateSizeHints")))
+    if (!message.contains(QLatin1String("propagateSizeHints"))
+        && !message.contains(QLatin1String("does not support raise()")))
         defaultHandler(type, context, message);
 }
 

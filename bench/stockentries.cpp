@@ -2,16 +2,26 @@
 #include "common/conversions.h"
 #include "common/listmodel.h"
 #include "entries.h"
+#include "invoicing/invoicepage.h"
+#include "stock/deliverypage.h"
 #include "stock/productstock.h"
+#include "stock/receptionpage.h"
+#include "stock/regularisationpage.h"
 #include "stock/stockcardpage.h"
 #include "stock/stockjournalpages.h"
 #include "stock/stockreports.h"
+#include "stock/stockwindow.h"
 
 #include <QComboBox>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateEdit>
 #include <QHash>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QSet>
+#include <QStringListModel>
 
 #include <algorithm>
 #include <memory>
@@ -629,10 +639,220 @@ Entry designationsEntry(const BenchContext &context)
     return entry;
 }
 
+// What the stock window shows once it has opened, as texts: the product count its journal's bar
+// runs to, the five number lists, the trucks, drivers and registrations its transport fields
+// offer (reception and delivery tabs alike), the family filter and the stock card's designations.
+struct WindowLists {
+    qint64 productCount = 0;
+    QStringList receptions;
+    QStringList deliveries;
+    QStringList invoices;
+    QStringList proformas;
+    QStringList regularisations;
+    QStringList trucks;
+    QStringList drivers;
+    QStringList registrations;
+    QStringList families;
+    QStringList designations;
+};
+
+// The same, by hand: each statement prepared once; a number range made from its min and max
+// (each on the number index, as the "invoice number list" limit does), a list of stored values
+// stepped and read as texts; the transport lists read once for both tabs.
+class WindowListsLimit {
+public:
+    explicit WindowListsLimit(const BenchContext &context)
+        : m_productCount(context.limitFile(Db::prod).prepare("select count(codeprod) from fprod"))
+        , m_receptions(range(context, Db::br, "fbr"))
+        , m_deliveries(range(context, Db::bl, "fbl"))
+        , m_invoices(range(context, Db::facv, "facv"))
+        , m_proformas(context.limitFile(Db::facp).prepare("select distinct numdoc from facp order by numdoc"))
+        , m_regularisations(context.limitFile(Db::brs).prepare("select distinct numdoc from fbrS order by numdoc"))
+        , m_trucks(context.limitFile(Db::prod).prepare("select camion from fcamion order by camion"))
+        , m_drivers(context.limitFile(Db::prod).prepare("select chauf from fchauf order by chauf"))
+        , m_registrations(context.limitFile(Db::prod).prepare("select mat from fmat order by mat"))
+        , m_families(context.limitFile(Db::prod).prepare("select distinct fam from fprod order by fam"))
+        , m_designations(context)
+    { }
+
+    WindowLists lists()
+    {
+        WindowLists lists;
+        lists.productCount = first(m_productCount);
+        lists.receptions = numbers(m_receptions);
+        lists.deliveries = numbers(m_deliveries);
+        lists.invoices = numbers(m_invoices);
+        lists.proformas = texts(m_proformas);
+        lists.regularisations = texts(m_regularisations);
+        lists.trucks = texts(m_trucks);
+        lists.drivers = texts(m_drivers);
+        lists.registrations = texts(m_registrations);
+        lists.families = texts(m_families);
+        lists.designations = m_designations.designations();
+        return lists;
+    }
+
+private:
+    struct Range {
+        DirectStatement lowest;
+        DirectStatement highest;
+    };
+
+    static Range range(const BenchContext &context, Db::Connection connection, const char *table)
+    {
+        DirectConnection &file = context.limitFile(connection);
+        return {file.prepare(QByteArray("select min(numdoc) from ").append(table).constData()),
+            file.prepare(QByteArray("select max(numdoc) from ").append(table).constData())};
+    }
+
+    static qint64 first(DirectStatement &statement)
+    {
+        const qint64 value = statement.next() ? statement.integer(0) : 0;
+        statement.reset();
+        return value;
+    }
+
+    // Every number of the range, as the program lists it; where it lists the stored numbers only
+    // (a range too wide), the check tells whether the shop's numbers leave no gap.
+    static QStringList numbers(Range &range)
+    {
+        const qint64 lowest = std::max<qint64>(1, first(range.lowest));
+        const qint64 highest = first(range.highest);
+        QStringList listed;
+        for (qint64 n = lowest; n <= highest; ++n)
+            listed << QString::number(n);
+        return listed;
+    }
+
+    static QStringList texts(DirectStatement &statement)
+    {
+        QStringList listed;
+        while (statement.next())
+            listed << QString::fromUtf8(statement.text(0));
+        statement.reset();
+        return listed;
+    }
+
+    DirectStatement m_productCount;
+    Range m_receptions;
+    Range m_deliveries;
+    Range m_invoices;
+    DirectStatement m_proformas;
+    DirectStatement m_regularisations;
+    DirectStatement m_trucks;
+    DirectStatement m_drivers;
+    DirectStatement m_registrations;
+    DirectStatement m_families;
+    DesignationsLimit m_designations;
+};
+
+QStringList listed(const QComboBox &box)
+{
+    QStringList items;
+    for (int i = 0; i < box.count(); ++i)
+        items << box.itemText(i);
+    return items;
+}
+
+// What a transport field proposes.
+QStringList offered(const QLineEdit &field)
+{
+    const auto *model = field.completer() ? qobject_cast<QStringListModel *>(field.completer()->model()) : nullptr;
+    return model ? model->stringList() : QStringList();
+}
+
+// The lists of one window; `tab` picks the transport fields of the reception or the delivery tab.
+WindowLists shownLists(const StockWindow &window, StockWindow::Tab tab)
+{
+    const bool reception = tab == StockWindow::Receptions;
+    WindowLists lists;
+    lists.productCount = window.journalAtCostPage->progressBar->maximum();
+    lists.receptions = listed(*window.receptionPage->numberBox);
+    lists.deliveries = listed(*window.deliveryPage->numberBox);
+    lists.invoices = listed(*window.invoicePage->numberBox);
+    lists.proformas = listed(*window.proformaPage->numberBox);
+    lists.regularisations = listed(*window.regularisationPage->numberBox);
+    lists.trucks = offered(reception ? *window.receptionPage->truckEdit : *window.deliveryPage->truckEdit);
+    lists.drivers = offered(reception ? *window.receptionPage->driverEdit : *window.deliveryPage->driverEdit);
+    lists.registrations
+        = offered(reception ? *window.receptionPage->registrationEdit : *window.deliveryPage->registrationEdit);
+    lists.families = listed(*window.journalAtCostPage->familyBox);
+    lists.designations = listed(*window.stockCardPage->designationBox);
+    return lists;
+}
+
+QString compareWindowLists(const WindowLists &shown, const WindowLists &expected)
+{
+    // The bar never runs to 0: an empty range would make it a busy indicator.
+    if (shown.productCount != std::max<qint64>(1, expected.productCount))
+        return QStringLiteral("the bar runs to %1 for %2 products").arg(shown.productCount).arg(expected.productCount);
+    const std::pair<const char *, std::pair<const QStringList *, const QStringList *>> lists[] = {
+        {"reception numbers", {&shown.receptions, &expected.receptions}},
+        {"delivery numbers", {&shown.deliveries, &expected.deliveries}},
+        {"invoice numbers", {&shown.invoices, &expected.invoices}},
+        {"proforma numbers", {&shown.proformas, &expected.proformas}},
+        {"regularisation numbers", {&shown.regularisations, &expected.regularisations}},
+        {"trucks", {&shown.trucks, &expected.trucks}},
+        {"drivers", {&shown.drivers, &expected.drivers}},
+        {"registrations", {&shown.registrations, &expected.registrations}},
+        {"families", {&shown.families, &expected.families}},
+        {"designations", {&shown.designations, &expected.designations}},
+    };
+    for (const auto &[name, pair] : lists) {
+        if (*pair.first != *pair.second)
+            return QStringLiteral("%1: %2 listed, %3 by hand")
+                .arg(QLatin1String(name))
+                .arg(pair.first->size())
+                .arg(pair.second->size());
+    }
+    return {};
+}
+
+// Menu command 10 the first time: the stock window built with its nine tabs, every list it fills
+// when it opens filled, shown on the reception tab and its events processed.
+Entry stockWindowEntry(const BenchContext &context)
+{
+    struct State {
+        std::unique_ptr<StockWindow> window;
+        std::unique_ptr<WindowListsLimit> limit;
+        qsizetype sink = 0;
+    };
+    auto state = std::make_shared<State>();
+    state->limit = std::make_unique<WindowListsLimit>(context);
+    Entry entry;
+    entry.name = QStringLiteral("stock window open with its lists");
+    entry.program.run = [state] {
+        state->window = std::make_unique<StockWindow>();
+        state->window->openOn(StockWindow::Receptions);
+        QCoreApplication::processEvents();
+    };
+    entry.program.finish = [state] { state->window.reset(); };
+    entry.limit.run = [state] {
+        const WindowLists lists = state->limit->lists();
+        state->sink += lists.productCount + lists.receptions.size() + lists.deliveries.size() + lists.invoices.size()
+            + lists.proformas.size() + lists.regularisations.size() + lists.trucks.size() + lists.drivers.size()
+            + lists.registrations.size() + lists.families.size() + lists.designations.size();
+    };
+    entry.check = [state]() -> QString {
+        StockWindow window;
+        window.openOn(StockWindow::Receptions);
+        QCoreApplication::processEvents();
+        const WindowLists expected = state->limit->lists();
+        QString difference;
+        for (const StockWindow::Tab tab : {StockWindow::Receptions, StockWindow::Deliveries}) {
+            if (difference.isEmpty())
+                difference = compareWindowLists(shownLists(window, tab), expected);
+        }
+        return difference;
+    };
+    return entry;
+}
+
 } // namespace
 
 std::vector<Entry> stockEntries(const BenchContext &context)
 {
     return {oneProductEntry(context), allProductsEntry(context), journalEntry(context, StockValuation::AtCost),
-        journalEntry(context, StockValuation::AtSalePrice), stockCardEntry(context), designationsEntry(context)};
+        journalEntry(context, StockValuation::AtSalePrice), stockCardEntry(context), designationsEntry(context),
+        stockWindowEntry(context)};
 }
