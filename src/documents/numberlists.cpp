@@ -33,9 +33,11 @@ void showNumbers(QComboBox *box, const QStringList &numbers)
         box->setEditText(typed);
 }
 
-// Beyond this many numbers the range holds a number typed by mistake (1000000 for 100): listing
-// every number up to it would freeze the window, so only the stored numbers are listed then.
-constexpr qint64 maxListedRange = 100000;
+// Beyond this many numbers the range holds a number typed by mistake (100000000 for 100): listing
+// every number up to it would freeze the window, so only the stored numbers are listed then. A
+// shop ten times the largest we measure stays below it, and for such a dense range counting the
+// numbers out costs less than reading every stored one.
+constexpr qint64 maxListedRange = 1'000'000;
 
 struct NumberStatements {
     const char *min;

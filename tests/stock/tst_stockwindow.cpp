@@ -223,6 +223,11 @@ void TestStockWindow::numberLists_data()
     QTest::newRow("never below 1") << QList<int>{0, 2} << QStringList{"1", "2"};
     QTest::newRow("a number typed by mistake lists the stored numbers only")
         << QList<int>{1, 3, 3, 2000000000} << QStringList{"1", "3", "2000000000"};
+    // A large shop's year is a range, not a mistake.
+    QStringList year;
+    for (int n = 1; n <= 150000; ++n)
+        year << QString::number(n);
+    QTest::newRow("a large shop's numbers") << QList<int>{1, 150000} << year;
 }
 
 void TestStockWindow::numberLists()
