@@ -38,3 +38,5 @@ void makeUpperCase(QLineEdit *field);
 void makeUpperCase(QComboBox *box);
 
 void setBackground(QWidget *widget, const QColor &colour);
+// The colour of a label's text (a warning, a mark).
+void setTextColour(QWidget *widget, const QColor &colour);

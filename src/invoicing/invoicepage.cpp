@@ -86,9 +86,7 @@ void InvoicePage::buildHeader()
         = addTitle(this, sales ? QStringLiteral("FACTURE VENTE") : QStringLiteral("FACTURE PROFORMA"), titleRect());
     if (sales) {
         cancelledLabel = addTitle(this, QString(), {selectionLeft, 8, 420, 28});
-        QPalette palette = cancelledLabel->palette();
-        palette.setColor(QPalette::WindowText, cancelledColour);
-        cancelledLabel->setPalette(palette);
+        setTextColour(cancelledLabel, cancelledColour);
     }
     numberBox = addNumberBox(this, QStringLiteral("N° Facture:"), gridLabel(0), gridField(0, fieldLeft, 120));
     // Filling the list picks no number: no line goes to an old invoice by mistake.

@@ -4,6 +4,7 @@
 #include "common/forms.h"
 #include "common/listmodel.h"
 #include "common/screenfonts.h"
+#include "common/widgets.h"
 #include "utilities/backups.h"
 #include "utilities/utilitieslayout.h"
 
@@ -52,9 +53,7 @@ QLabel *addWarningLine(QWidget *page, int top)
     QLabel *line = addLabel(page, QString(), {left, top, pageWidth, 20});
     line->setAlignment(Qt::AlignCenter);
     line->setFont(screenFont(warningFont));
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::WindowText, warningColour);
-    line->setPalette(palette);
+    setTextColour(line, warningColour);
     return line;
 }
 

@@ -3,6 +3,7 @@
 #include "common/dialogs.h"
 #include "common/forms.h"
 #include "common/listmodel.h"
+#include "common/widgets.h"
 #include "utilities/backups.h"
 #include "utilities/utilitieslayout.h"
 #include "utilities/yearclosing.h"
@@ -97,9 +98,7 @@ ClosingPage::ClosingPage(const QDate &day, QWidget *parent)
         QLabel *line = addLabel(this, closingWarnings[i],
             {left + 10, warningsFrame.top() + 15 + i * warningLineHeight, pageWidth - 20, warningLineHeight});
         line->setAlignment(Qt::AlignCenter);
-        QPalette palette = line->palette();
-        palette.setColor(QPalette::WindowText, closingWarningColour);
-        line->setPalette(palette);
+        setTextColour(line, closingWarningColour);
     }
     addFrame(this, progressFrame);
     progressBar = addProgressBar(this, {left + 20, progressFrame.top() + 22, pageWidth - 200, 16});
