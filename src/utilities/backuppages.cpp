@@ -6,6 +6,7 @@
 #include "common/screenfonts.h"
 #include "common/widgets.h"
 #include "utilities/backups.h"
+#include "utilities/busycursor.h"
 #include "utilities/utilitieslayout.h"
 
 #include <QItemSelectionModel>
@@ -86,7 +87,7 @@ BackupPage::BackupPage(const QDate &day, QWidget *parent)
 
 void BackupPage::backUp()
 {
-    if (!reportOutcome(makeBackup(backupName(m_day))))
+    if (!reportOutcome(whileBusy([this] { return makeBackup(backupName(m_day)); })))
         return;
     dialogs().message(QStringLiteral("Terminé"), QStringLiteral("Sauvegarde terminée ! "));
     emit backupsChanged();
@@ -149,7 +150,7 @@ void RestorePage::restore()
         return;
     if (!isValidBackupName(name, m_currentYear))
         return;
-    const Outcome restored = restoreBackup(name);
+    const Outcome restored = whileBusy([&name] { return restoreBackup(name); });
     if (!reportOutcome(restored))
         return;
     emit dataReplaced();

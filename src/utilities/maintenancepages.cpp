@@ -5,6 +5,7 @@
 #include "common/listmodel.h"
 #include "common/widgets.h"
 #include "utilities/backups.h"
+#include "utilities/busycursor.h"
 #include "utilities/utilitieslayout.h"
 #include "utilities/yearclosing.h"
 
@@ -15,6 +16,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeView>
+
+#include <optional>
 
 namespace {
 
@@ -116,7 +119,8 @@ void ClosingPage::closeTheYear()
     if (!dialogs().askYesNo(QStringLiteral("Confirmation"), closingQuestion(m_day)))
         return;
     progressBar->setValue(0);
-    const Outcome closed = closeYear(m_day, [this](ClosingStep) { advance(progressBar); });
+    const Outcome closed
+        = whileBusy([this] { return closeYear(m_day, [this](ClosingStep) { advance(progressBar); }); });
     // The automatic backup was written even when a later step failed.
     emit dataReplaced();
     if (!reportOutcome(closed)) {
@@ -203,8 +207,10 @@ void InitialisationPage::initialise()
         return;
     progressBar->setValue(0);
     // Nothing is emptied without a way back.
+    std::optional<BusyCursor> busy(std::in_place);
     const Outcome backedUp = makeBackup(automaticBackupName(m_day), [this] { advance(progressBar); });
     if (!backedUp.isDone()) {
+        busy.reset();
         reportOutcome(Outcome::refused(backedUp.message() + QStringLiteral("\nAucun fichier n'a été initialisé.")));
         progressBar->setValue(0);
         return;
@@ -223,6 +229,7 @@ void InitialisationPage::initialise()
         resultsModel->appendRow(std::move(row));
         advance(progressBar);
     }
+    busy.reset();
     emit dataReplaced();
     finish(progressBar, QStringLiteral("Initialisation terminée !"));
 }

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -193,6 +194,8 @@ void TestUtilitiesWindow::backupFromTheWindow()
 
     click(window.backupPage->backupButton);
     QCOMPARE(db.dialogs.messages(), QStringList{"Terminé|Sauvegarde terminée ! "});
+    // The wait cursor of the copy is gone.
+    QVERIFY(!QGuiApplication::overrideCursor());
     QCOMPARE(checkDatabaseFile(QDir(backupFolder("09122026")).filePath("client.db"), databaseFiles()[1]), QString());
     // Both lists show the new backup at once.
     QCOMPARE(columnTexts(window.backupPage->backupsList, 0), (QStringList{"09122026", "31012019"}));
@@ -213,6 +216,7 @@ void TestUtilitiesWindow::failedBackupIsReported()
     QVERIFY(db.dialogs.shown[0].text.startsWith(QStringLiteral("La sauvegarde dans le dossier ")
         + QDir::toNativeSeparators(backupFolder("09122026")) + QStringLiteral(" a échoué : prod.db : ")));
     QVERIFY(listBackups(2026).isEmpty());
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 void TestUtilitiesWindow::chooseAndRestore_data()
@@ -256,6 +260,7 @@ void TestUtilitiesWindow::chooseAndRestore()
         return;
     }
     QCOMPARE(db.dialogs.messages(), QStringList{"Terminé|La base de données a été restaurée avec succès ! "});
+    QVERIFY(!QGuiApplication::overrideCursor());
     QCOMPARE(readRows(Db::client, "select Si from fclient"), QList<QStringList>{{"10000"}});
     QCOMPARE(sharedValues().accessCode, QStringLiteral("1234"));
     // The windows kept between openings showed the replaced files: they are built again.
@@ -301,6 +306,7 @@ void TestUtilitiesWindow::closeTheYearFromTheWindow()
         return;
     }
     QCOMPARE(db.dialogs.messages(), QStringList{"Terminé|Exercice clôturé ! "});
+    QVERIFY(!QGuiApplication::overrideCursor());
     QCOMPARE(window.closingPage->progressBar->value(), 0);
     QCOMPARE(readRows(Db::client, "select Si from fclient"), QList<QStringList>{{"35000"}});
     QCOMPARE(readRows(Db::facv, "select count(*) from facv"), QList<QStringList>{{"0"}});
@@ -371,6 +377,7 @@ void TestUtilitiesWindow::initialiseClientsWithTheirCascade()
         (QStringList{"LIVRAISONS", "FACTURES VENTES", "FACTURES PROFORMA", "VERSEMENTS CLIENTS", "TABLE DES CLIENTS"}));
     // The automatic backup holds what was emptied.
     QCOMPARE(listBackups(2026), QStringList{"091226"});
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 void TestUtilitiesWindow::cascadeAnsweredNoStopsEverything()
