@@ -379,3 +379,10 @@ void DocumentEntry::goTo(QWidget *field)
     if (field)
         focusField(field);
 }
+
+DocumentLineEntry DocumentEntry::typedLine() const
+{
+    return {m_fields.familyEdit->text(), m_fields.referenceEdit->text(), m_fields.designationEdit->text(),
+        unitText(m_fields.unitEdit), parseAmount(m_fields.quantityEdit->text()),
+        parseAmount(m_fields.unitPriceEdit->text())};
+}

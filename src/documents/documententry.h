@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/currentvalues.h"
+#include "documents/lineentry.h"
 #include "masterdata/catalogue.h"
 #include "masterdata/partners.h"
 #include "masterdata/products.h"
@@ -109,6 +110,10 @@ public:
     void registerReturnKeys(ReturnKeys &keys);
 
     const DocumentFields &fields() const { return m_fields; }
+
+    // The product line as typed in the family, reference, designation, unit, quantity and unit
+    // price fields.
+    DocumentLineEntry typedLine() const;
 
     // Refills the selection list from the text of a partner or product field (empty: nothing).
     void offerMatches(QLineEdit *field);

@@ -289,8 +289,7 @@ InvoiceHeader InvoicePage::header() const
 
 InvoiceLineEntry InvoicePage::lineEntry() const
 {
-    return {familyEdit->text(), referenceEdit->text(), designationEdit->text(), unitEdit->text(),
-        parseAmount(quantityEdit->text()), parseAmount(unitPriceEdit->text())};
+    return entry->typedLine();
 }
 
 void InvoicePage::showInvoice()

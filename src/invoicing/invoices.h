@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/outcome.h"
+#include "documents/lineentry.h"
 #include "invoicing/invoicetotals.h"
 #include "storage/database.h"
 
@@ -32,14 +33,7 @@ struct InvoiceHeader {
 };
 
 // The product entry line as typed.
-struct InvoiceLineEntry {
-    QString family;
-    QString reference;
-    QString designation;
-    QString unit;
-    std::optional<qint64> quantity; // hundredths; nothing when no amount or beyond the bound
-    std::optional<qint64> unitPrice;
-};
+using InvoiceLineEntry = DocumentLineEntry;
 
 struct InvoiceLine {
     qint64 productCode = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/outcome.h"
+#include "documents/lineentry.h"
 #include "storage/database.h"
 
 #include <QList>
@@ -27,14 +28,7 @@ struct DeliveryHeader {
 };
 
 // The product entry line as typed.
-struct DeliveryLineEntry {
-    QString family;
-    QString reference;
-    QString designation;
-    QString unit;
-    std::optional<qint64> quantity; // hundredths; nothing when no amount or beyond the bound
-    std::optional<qint64> unitPrice;
-};
+using DeliveryLineEntry = DocumentLineEntry;
 
 struct DeliveryLine {
     qint64 productCode = 0;

@@ -180,8 +180,7 @@ DeliveryHeader DeliveryPage::header() const
 
 DeliveryLineEntry DeliveryPage::lineEntry() const
 {
-    return {familyEdit->text(), referenceEdit->text(), designationEdit->text(), unitEdit->text(),
-        parseAmount(quantityEdit->text()), parseAmount(unitPriceEdit->text())};
+    return entry->typedLine();
 }
 
 void DeliveryPage::addLine()

@@ -290,8 +290,7 @@ ReceptionHeader ReceptionPage::header() const
 
 ReceptionLineEntry ReceptionPage::lineEntry() const
 {
-    return {familyEdit->text(), referenceEdit->text(), designationEdit->text(), unitBox->currentText(),
-        parseAmount(quantityEdit->text()), parseAmount(unitPriceEdit->text())};
+    return m_entry->typedLine();
 }
 
 void ReceptionPage::addLine()

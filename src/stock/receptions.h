@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/outcome.h"
+#include "documents/lineentry.h"
 #include "storage/database.h"
 
 #include <QList>
@@ -31,14 +32,7 @@ struct ReceptionHeader {
 };
 
 // The product entry line as typed.
-struct ReceptionLineEntry {
-    QString family;
-    QString reference;
-    QString designation;
-    QString unit;
-    std::optional<qint64> quantity; // hundredths; nothing when no amount or beyond the bound
-    std::optional<qint64> unitPrice;
-};
+using ReceptionLineEntry = DocumentLineEntry;
 
 struct ReceptionLine {
     qint64 productCode = 0;
