@@ -15,3 +15,8 @@ struct DocumentLineEntry {
     std::optional<qint64> quantity; // hundredths; nothing when no amount or beyond the bound
     std::optional<qint64> unitPrice;
 };
+
+// The checks of the typed line itself, in the order every document makes them after its header's:
+// a designation, then a quantity and a unit price of at least one whole unit (0.5 is refused),
+// whose line amount can be held. The first message, or nothing.
+std::optional<QString> checkTypedLine(const DocumentLineEntry &entry);

@@ -15,7 +15,6 @@ const QString badNumber = QStringLiteral(
 const QString badTtc = QStringLiteral("Montant ttc incorrect !");
 const QString cancelledInvoice = QStringLiteral("Cette facture est annulée : récupérez-la d'abord !");
 const QString unknownClient = QStringLiteral("inconnu");
-constexpr qint64 oneUnit = 100;
 
 // The statements of one kind of document; facp has the layout of facv without the status.
 struct KindStatements {
@@ -84,12 +83,6 @@ const KindStatements &statementsOf(InvoiceKind kind)
 Outcome refuse(const QString &message)
 {
     return Outcome::refused(message, invoiceErrorTitle);
-}
-
-// A quantity or price must be at least one whole unit: 0.5 and 0.99 are refused.
-bool isWholeUnitOrMore(const std::optional<qint64> &value)
-{
-    return value && *value >= oneUnit;
 }
 
 // What the totals will be once the document's lines, without `productCode`'s, are joined by a
@@ -238,14 +231,7 @@ std::optional<QString> checkInvoiceLine(const InvoiceHeader &header, const Invoi
         return QStringLiteral("Date incorrecte !");
     if (header.clientName.isEmpty())
         return QStringLiteral("Nom de client incorrect !");
-    if (entry.designation.isEmpty())
-        return QStringLiteral("Désignation du produit incorrecte !");
-    if (!isWholeUnitOrMore(entry.quantity))
-        return QStringLiteral("Quantité incorrecte !");
-    // A price whose line amount cannot be held is no price either.
-    if (!isWholeUnitOrMore(entry.unitPrice) || !boundedLineAmount(*entry.quantity, *entry.unitPrice))
-        return QStringLiteral("Prix unitaire incorrect !");
-    return std::nullopt;
+    return checkTypedLine(entry);
 }
 
 std::optional<QString> checkInvoiceHeader(const InvoiceHeader &header)

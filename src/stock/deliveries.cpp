@@ -8,17 +8,9 @@
 
 namespace {
 
-constexpr qint64 oneUnit = 100;
-
 Outcome refuse(const QString &message)
 {
     return Outcome::refused(message, deliveryErrorTitle);
-}
-
-// A quantity or price must be at least one whole unit: 0.5 is refused.
-bool isWholeUnitOrMore(const std::optional<qint64> &value)
-{
-    return value && *value >= oneUnit;
 }
 
 } // namespace
@@ -32,14 +24,7 @@ std::optional<QString> checkDeliveryLine(const DeliveryHeader &header, const Del
         return QStringLiteral("Date incorrecte !");
     if (header.clientName.isEmpty())
         return QStringLiteral("Nom de client incorrect !");
-    if (entry.designation.isEmpty())
-        return QStringLiteral("Désignation du produit incorrecte !");
-    if (!isWholeUnitOrMore(entry.quantity))
-        return QStringLiteral("Quantité incorrecte !");
-    // A price whose line amount cannot be held is no price either.
-    if (!isWholeUnitOrMore(entry.unitPrice) || !boundedLineAmount(*entry.quantity, *entry.unitPrice))
-        return QStringLiteral("Prix unitaire incorrect !");
-    return std::nullopt;
+    return checkTypedLine(entry);
 }
 
 std::optional<qint64> deliveryTotal(qint64 number)

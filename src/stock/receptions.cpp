@@ -13,17 +13,10 @@ const QString badNumber = QStringLiteral(
 const QString badDate = QStringLiteral("Date incorrecte !");
 const QString badHt = QStringLiteral("Montant ht incorrect !");
 const QString badTtc = QStringLiteral("Montant ttc incorrect !");
-constexpr qint64 oneUnit = 100;
 
 Outcome refuse(const QString &message)
 {
     return Outcome::refused(message, receptionErrorTitle);
-}
-
-// A quantity or price must be at least one whole unit: 0.5 is refused.
-bool isWholeUnitOrMore(const std::optional<qint64> &value)
-{
-    return value && *value >= oneUnit;
 }
 
 std::optional<bool> hasProductLinesBesides(qint64 number, qint64 productCode)
@@ -106,14 +99,7 @@ std::optional<QString> checkReceptionLine(const ReceptionHeader &header, const R
         return badDate;
     if (header.supplierName.isEmpty())
         return QStringLiteral("Nom de fournisseur incorrect !");
-    if (entry.designation.isEmpty())
-        return QStringLiteral("Désignation du produit incorrecte !");
-    if (!isWholeUnitOrMore(entry.quantity))
-        return QStringLiteral("Quantité incorrecte !");
-    // A price whose line amount cannot be held is no price either.
-    if (!isWholeUnitOrMore(entry.unitPrice) || !boundedLineAmount(*entry.quantity, *entry.unitPrice))
-        return QStringLiteral("Prix unitaire incorrect !");
-    return std::nullopt;
+    return checkTypedLine(entry);
 }
 
 std::optional<QString> checkReceptionHeader(const ReceptionHeader &header)
