@@ -57,22 +57,30 @@ std::optional<SumsByCode> readSumsByCode(Query query)
     return sums;
 }
 
+// Every partner's sums at once: a scan of the table grouped in a temporary tree, not a walk of the
+// partner index, which would fetch each row at random (two to three times slower on a year).
 std::optional<SumsByCode> documentSumsByCode(PartnerKind kind)
 {
     if (kind == PartnerKind::Client)
-        return readSumsByCode(
-            runQuery(Db::facv, "SELECT codeclient, SUM(ttc) FROM facv WHERE statut=? AND modep=? GROUP BY codeclient",
-                {validInvoice, onAccount}));
-    return readSumsByCode(
-        runQuery(Db::br, "SELECT codefour, SUM(ttc) FROM fbr WHERE modep=? GROUP BY codefour", {onAccount}));
+        return readSumsByCode(runQuery(Db::facv,
+            "SELECT codeclient, SUM(ttc) FROM facv NOT INDEXED WHERE modep=? AND statut=? GROUP BY codeclient",
+            {onAccount, validInvoice}));
+    return readSumsByCode(runQuery(
+        Db::br, "SELECT codefour, SUM(ttc) FROM fbr NOT INDEXED WHERE modep=? GROUP BY codefour", {onAccount}));
 }
 
 std::optional<SumsByCode> paymentSumsByCode(PartnerKind kind)
 {
     if (kind == PartnerKind::Client)
         return readSumsByCode(
-            runQuery(Db::verclient, "SELECT codeclient, SUM(mnt) FROM fverclient GROUP BY codeclient"));
-    return readSumsByCode(runQuery(Db::verFour, "SELECT codefour, SUM(mnt) FROM fverfour GROUP BY codefour"));
+            runQuery(Db::verclient, "SELECT codeclient, SUM(mnt) FROM fverclient NOT INDEXED GROUP BY codeclient"));
+    return readSumsByCode(
+        runQuery(Db::verFour, "SELECT codefour, SUM(mnt) FROM fverfour NOT INDEXED GROUP BY codefour"));
+}
+
+// The columns partnerBalances reads of each partner.
+namespace BalanceColumn {
+enum : int { Code, Name, Initial };
 }
 
 // A partner's rows up to the statement's last day, in one pass each over its documents and its
@@ -179,14 +187,15 @@ std::optional<QList<PartnerBalance>> partnerBalances(PartnerKind kind)
     const std::optional<SumsByCode> payments = paymentSumsByCode(kind);
     if (!documents || !payments)
         return std::nullopt;
-    Query rows = kind == PartnerKind::Client ? runQuery(Db::client, "SELECT * FROM fclient ORDER BY client")
-                                             : runQuery(Db::four, "SELECT * FROM ffour ORDER BY four");
+    Query rows = kind == PartnerKind::Client
+        ? runQuery(Db::client, "SELECT codeclient, client, si FROM fclient ORDER BY client")
+        : runQuery(Db::four, "SELECT codefour, four, si FROM ffour ORDER BY four");
     QList<PartnerBalance> partners;
     while (rows.next()) {
         PartnerBalance partner;
-        partner.code = rows.integer(fpartner::Code);
-        partner.name = rows.text(fpartner::Name);
-        partner.initial = rows.integer(fpartner::Si);
+        partner.code = rows.integer(BalanceColumn::Code);
+        partner.name = rows.text(BalanceColumn::Name);
+        partner.initial = rows.integer(BalanceColumn::Initial);
         partner.documents = documents->value(partner.code);
         partner.payments = payments->value(partner.code);
         if (!complete(partner, kind))
