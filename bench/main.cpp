@@ -1,17 +1,23 @@
 // Measures the program's operations against hand-written SQL on a generated shop:
 // selvano-bench [--scale small|medium|large|xlarge] [--seed N] [--runs N] [--only TEXT]...
-// Prints one tab-separated line per operation: operation, program ms, limit ms, ratio.
+// Prints one tab-separated line per operation: operation, program ms, limit ms, ratio, and a
+// mark when the ratio is out of bounds. A whole run (no --only) is recorded in
+// bench/results/<scale>.md and shown in the README.
 #include "benchcontext.h"
 #include "benchdata.h"
 #include "benchdialogs.h"
+#include "benchtable.h"
 #include "entries.h"
 #include "shell/startup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDate>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,9 +37,10 @@ void quietOffscreenWarnings(QtMsgType type, const QMessageLogContext &context, c
 std::vector<Entry> allEntries(const BenchContext &context)
 {
     std::vector<Entry> entries;
-    for (std::vector<Entry> part : {shellEntries(context), tablesEntries(context), stockEntries(context),
-             documentEntries(context), invoiceEntries(context), deliveryEntries(context), treasuryEntries(context),
-             journalEntries(context), utilityEntries(context)})
+    for (std::vector<Entry> part :
+        {shellEntries(context), tablesEntries(context), windowEntries(context), stockEntries(context),
+            documentEntries(context), invoiceEntries(context), deliveryEntries(context), savingEntries(context),
+            treasuryEntries(context), journalEntries(context), outputEntries(context), utilityEntries(context)})
         entries.insert(entries.end(), part.begin(), part.end());
     return entries;
 }
@@ -106,10 +113,22 @@ int main(int argc, char *argv[])
         err << context.error() << Qt::endl;
         return 1;
     }
-    const bool agreed = runEntries(allEntries(context), options, out, err);
+    const std::vector<Result> results = runEntries(allEntries(context), options, out, err);
     releaseDocumentEntries();
     closeDatabases();
     for (const QString &box : std::as_const(dialogs.shown))
         err << "box shown: " << box << Qt::endl;
-    return agreed && dialogs.shown.isEmpty() ? 0 : 1;
+    if (options.only.isEmpty()) {
+        const QString source = QStringLiteral(SELVANO_SOURCE_DIR);
+        const RunDescription run{
+            shopScaleName(shop.scale), shop.seed, options.runs, QDateTime::currentDateTimeUtc(), sourceCommit(source)};
+        const QString failed = recordResults(source, run.scale, resultsTable(run, results));
+        if (!failed.isEmpty()) {
+            err << failed << Qt::endl;
+            return 1;
+        }
+    }
+    const bool allWithin
+        = std::all_of(results.begin(), results.end(), [](const Result &result) { return result.problem.isEmpty(); });
+    return allWithin && dialogs.shown.isEmpty() ? 0 : 1;
 }
