@@ -1,4 +1,6 @@
 #include "benchcontext.h"
+#include "benchrows.h"
+#include "benchwidgets.h"
 #include "common/conversions.h"
 #include "documents/currentvalues.h"
 #include "entries.h"
@@ -6,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -42,15 +45,17 @@ qint64 insertLargeDelivery()
     return transaction.commit() ? number : 0;
 }
 
-// The delivery as the tab shows it, by hand: its lines in entry order, then each line's
-// designation and the client's name by their indexed codes, statements prepared once.
+// The delivery as the tab shows it, by hand: its lines in entry order, then the designations of
+// all its products in one statement (the codes bound as one JSON array) and the client's name by
+// its indexed code, statements prepared once.
 class DeliveryLimit {
 public:
     explicit DeliveryLimit(const BenchContext &context)
         : m_lines(context.limitFile(Db::bl).prepare(
             "select codeprod, um, qte, pu, mnt, datedoc, codeclient, camion, chauf, mat from fbl "
             "where numdoc=? order by rowid"))
-        , m_designation(context.limitFile(Db::prod).prepare("select prod from fprod where codeprod=?"))
+        , m_designations(context.limitFile(Db::prod).prepare(
+              "select codeprod, prod from fprod where codeprod in (select value from json_each(?)) order by rowid"))
         , m_client(context.limitFile(Db::client).prepare("select client from fclient where codeclient=?"))
     { }
 
@@ -58,97 +63,88 @@ public:
     QList<QStringList> rows(qint64 number, QStringList &header)
     {
         QList<QStringList> shown;
+        QByteArrayList codes;
         qint64 total = 0;
+        qint64 client = 0;
         m_lines.bind(1, number);
         while (m_lines.next()) {
             if (shown.isEmpty()) {
-                header = {QString::fromUtf8(m_lines.text(5)), clientName(m_lines.integer(6)),
-                    QString::fromUtf8(m_lines.text(7)), QString::fromUtf8(m_lines.text(8)),
-                    QString::fromUtf8(m_lines.text(9))};
+                client = m_lines.integer(6);
+                header = {QString::fromUtf8(m_lines.text(5)), QString(), QString::fromUtf8(m_lines.text(7)),
+                    QString::fromUtf8(m_lines.text(8)), QString::fromUtf8(m_lines.text(9))};
             }
             const qint64 code = m_lines.integer(0);
-            shown.append({QString::number(code), designation(code), QString::fromUtf8(m_lines.text(1)),
+            codes << QByteArray::number(code);
+            shown.append({QString::number(code), QString(), QString::fromUtf8(m_lines.text(1)),
                 formatAmount(m_lines.integer(2)), formatAmount(m_lines.integer(3)), formatAmount(m_lines.integer(4))});
             total += m_lines.integer(4);
         }
         m_lines.reset();
+        m_designations.bind(1, '[' + codes.join(',') + ']');
+        QHash<qint64, QString> designations;
+        while (m_designations.next()) {
+            if (!designations.contains(m_designations.integer(0)))
+                designations.insert(m_designations.integer(0), QString::fromUtf8(m_designations.text(1)));
+        }
+        m_designations.reset();
+        for (QStringList &row : shown)
+            row[1] = designations.value(row[0].toLongLong());
+        if (!shown.isEmpty()) {
+            m_client.bind(1, client);
+            header[1] = m_client.next() ? QString::fromUtf8(m_client.text(0)) : QStringLiteral("inconnu");
+            m_client.reset();
+        }
         header << formatAmount(total) + u' ';
         return shown;
     }
 
 private:
-    QString designation(qint64 code)
-    {
-        m_designation.bind(1, code);
-        const QString text = m_designation.next() ? QString::fromUtf8(m_designation.text(0)) : QString();
-        m_designation.reset();
-        return text;
-    }
-
-    QString clientName(qint64 code)
-    {
-        m_client.bind(1, code);
-        const QString name = m_client.next() ? QString::fromUtf8(m_client.text(0)) : QStringLiteral("inconnu");
-        m_client.reset();
-        return name;
-    }
-
     DirectStatement m_lines;
-    DirectStatement m_designation;
+    DirectStatement m_designations;
     DirectStatement m_client;
 };
 
-QList<QStringList> shownRows(const QTreeWidget *list)
-{
-    QList<QStringList> rows;
-    for (int row = 0; row < list->topLevelItemCount(); ++row) {
-        QStringList texts;
-        for (int column = 0; column < list->columnCount(); ++column)
-            texts << list->topLevelItem(row)->text(column);
-        rows << texts;
-    }
-    return rows;
-}
+constexpr int deliveryFields = 6;
+constexpr int lineColumns = 6;
 
 Entry showLargeDeliveryEntry(const BenchContext &context)
 {
     struct State {
         CurrentValues values;
         std::unique_ptr<DeliveryPage> page;
-        QList<QStringList> rows;
-        QStringList header;
+        BareForm form{deliveryFields, lineColumns};
     };
     auto state = std::make_shared<State>();
     auto limit = std::make_shared<DeliveryLimit>(context);
     const qint64 number = insertLargeDelivery();
     state->page = std::make_unique<DeliveryPage>(state->values);
+    // By hand: the texts put in bare fields and a bare list.
+    const auto byHand = [state, limit, number] {
+        QStringList header;
+        const QList<QStringList> rows = limit->rows(number, header);
+        state->form.setFields(header);
+        state->form.setRows(rows);
+    };
     Entry entry;
     entry.name = QStringLiteral("show a delivery of %1 lines").arg(largeDeliveryLines);
     // As when the number is chosen from "N° BL:".
     entry.program.prepare = [state, number] { state->page->numberBox->setEditText(QString::number(number)); };
     entry.program.run = [state] { state->page->showDelivery(); };
-    entry.limit.run = [state, limit, number] { state->rows = limit->rows(number, state->header); };
-    entry.check = [state, limit, number]() -> QString {
+    entry.limit.run = byHand;
+    entry.check = [state, number, byHand]() -> QString {
         if (number == 0)
             return QStringLiteral("the large delivery could not be written");
         DeliveryPage &page = *state->page;
         page.numberBox->setEditText(QString::number(number));
         page.showDelivery();
-        QStringList header;
-        const QList<QStringList> expected = limit->rows(number, header);
-        const QStringList shownHeader{page.dateEdit->date().toString(QStringLiteral("dd/MM/yyyy")),
-            page.clientEdit->text(), page.truckEdit->text(), page.driverEdit->text(), page.registrationEdit->text(),
-            page.totalLabel->text()};
-        if (expected.isEmpty())
+        byHand();
+        const QStringList shown = QStringList{page.dateEdit->date().toString(QStringLiteral("dd/MM/yyyy")),
+                                      page.clientEdit->text(), page.truckEdit->text(), page.driverEdit->text(),
+                                      page.registrationEdit->text(), page.totalLabel->text()}
+            + shownTexts(*page.linesList);
+        if (page.linesList->topLevelItemCount() == 0)
             return QStringLiteral("the large delivery has no line");
-        if (shownHeader != header)
-            return shownHeader.join(u'|') + QStringLiteral(" / ") + header.join(u'|');
-        const QList<QStringList> shown = shownRows(page.linesList);
-        for (qsizetype i = 0; i < std::max(shown.size(), expected.size()); ++i) {
-            if (shown.value(i) != expected.value(i))
-                return shown.value(i).join(u'|') + QStringLiteral(" / ") + expected.value(i).join(u'|');
-        }
-        return {};
+        return compareTexts(QStringLiteral("delivery"), shown, state->form.texts());
     };
     return entry;
 }

@@ -1,10 +1,19 @@
 #include "benchcontext.h"
+#include "benchrows.h"
+#include "benchwidgets.h"
+#include "common/conversions.h"
+#include "common/forms.h"
 #include "documents/numberlists.h"
 #include "entries.h"
+#include "invoicing/invoicepage.h"
 #include "invoicing/invoices.h"
+#include "invoicing/invoicetotals.h"
 #include "storage/columns.h"
 
 #include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
 
 #include <memory>
@@ -24,102 +33,124 @@ QString text(const DirectStatement &statement, int column)
     return QString::fromUtf8(statement.text(column));
 }
 
-// An invoice loaded by hand: its rows by the number index, then each product and the client by
-// their code indexes, every statement prepared once.
+// An invoice loaded by hand into the texts its tab shows, put in bare widgets: its rows by the number index, every
+// designation in one statement (the codes bound as one JSON array), then the client by code and
+// its details by name, every statement prepared once.
 class InvoiceLimit {
 public:
     explicit InvoiceLimit(const BenchContext &context)
         : m_rows(context.limitFile(Db::facv).prepare(
             "select codeprod, um, qte, pu, mnt, datedoc, codeclient, ht, taux, tva, timbre, ttc, modep, statut "
-            "from facv where numdoc=? order by rowid"))
-        , m_product(context.limitFile(Db::prod).prepare("select prod, ref from fprod where codeprod=? limit 1"))
+            "from facv where numdoc=?"))
+        , m_products(context.limitFile(Db::prod).prepare(
+              "select codeprod, prod from fprod where codeprod in (select value from json_each(?)) order by rowid"))
         , m_clientName(context.limitFile(Db::client).prepare("select client from fclient where codeclient=? limit 1"))
         , m_clientDetails(
               context.limitFile(Db::client).prepare("select ad, rc, mf, art, nis from fclient where client=? limit 1"))
     { }
 
-    Invoice load(qint64 number)
+    // The header's texts in the tab's order, then the lines, into bare widgets.
+    void show(qint64 number, BareForm &form)
     {
-        Invoice invoice;
+        enum : int { Code, Unit, Quantity, Price, Amount, Date, Client, Ht, Rate, Tva, Stamp, Ttc, Mode, Status };
+        constexpr int detailColumns = 5;
+        QStringList header;
+        QList<QStringList> lines;
+        QByteArrayList codes;
+        InvoiceTotals totals;
         qint64 clientCode = 0;
+        bool cancelled = true;
         m_rows.bind(1, number);
         while (m_rows.next()) {
-            const qint64 code = m_rows.integer(0);
+            const qint64 code = m_rows.integer(Code);
             if (code != codes::settlementProduct) {
-                invoice.lines.append({code, QString(), QString(), text(m_rows, 1), m_rows.integer(2), m_rows.integer(3),
-                    m_rows.integer(4)});
+                codes << QByteArray::number(code);
+                lines << QStringList{QString::number(code), QString(), text(m_rows, Unit),
+                    formatAmount(m_rows.integer(Quantity)), formatAmount(m_rows.integer(Price)),
+                    formatAmount(m_rows.integer(Amount))};
                 continue;
             }
-            invoice.settled = true;
-            invoice.date = text(m_rows, 5);
-            clientCode = m_rows.integer(6);
-            invoice.totals = {m_rows.integer(7), m_rows.integer(9), m_rows.integer(10), m_rows.integer(11)};
-            invoice.rate = text(m_rows, 8);
-            invoice.paymentMode = text(m_rows, 12);
-            invoice.cancelled = text(m_rows, 13) != QLatin1String(codes::validInvoice);
+            clientCode = m_rows.integer(Client);
+            totals = {m_rows.integer(Ht), m_rows.integer(Tva), m_rows.integer(Stamp), m_rows.integer(Ttc)};
+            header = {text(m_rows, Date), text(m_rows, Rate), text(m_rows, Mode)};
+            cancelled = text(m_rows, Status) != QLatin1String(codes::validInvoice);
         }
         m_rows.reset();
-        invoice.cancelled = invoice.cancelled || !invoice.settled;
-        for (InvoiceLine &line : invoice.lines) {
-            m_product.bind(1, line.productCode);
-            if (m_product.next()) {
-                line.designation = text(m_product, 0);
-                line.reference = text(m_product, 1);
-            }
-            m_product.reset();
+        m_products.bind(1, '[' + codes.join(',') + ']');
+        QHash<qint64, QString> designations;
+        while (m_products.next()) {
+            if (!designations.contains(m_products.integer(0)))
+                designations.insert(m_products.integer(0), text(m_products, 1));
         }
-        if (invoice.settled)
-            readClient(clientCode, invoice);
-        return invoice;
+        m_products.reset();
+
+        QStringList texts;
+        if (!header.isEmpty()) {
+            m_clientName.bind(1, clientCode);
+            const QString name = m_clientName.next() ? text(m_clientName, 0) : QStringLiteral("inconnu");
+            m_clientName.reset();
+            texts << header[0] << name;
+            m_clientDetails.bind(1, name.toUtf8());
+            const bool found = m_clientDetails.next();
+            for (int column = 0; column < detailColumns; ++column)
+                texts << (found ? text(m_clientDetails, column) : QString());
+            m_clientDetails.reset();
+            texts << header[1] << header[2] << vatCaption(header[1]) << totalFieldText(totals.ht)
+                  << totalFieldText(totals.tva) << totalFieldText(totals.timbre) << totalFieldText(totals.ttc)
+                  << totalInWords(totals);
+        }
+        texts << (cancelled ? QStringLiteral("CETTE FACTURE EST ANNULEE") : QString());
+        for (QStringList &line : lines)
+            line[1] = designations.value(line[0].toLongLong());
+        form.setFields(texts);
+        form.setRows(lines);
     }
 
 private:
-    void readClient(qint64 code, Invoice &invoice)
-    {
-        m_clientName.bind(1, code);
-        invoice.clientName = m_clientName.next() ? text(m_clientName, 0) : QStringLiteral("inconnu");
-        m_clientName.reset();
-        const QByteArray name = invoice.clientName.toUtf8();
-        m_clientDetails.bind(1, name);
-        if (m_clientDetails.next()) {
-            invoice.address = text(m_clientDetails, 0);
-            invoice.rc = text(m_clientDetails, 1);
-            invoice.mf = text(m_clientDetails, 2);
-            invoice.article = text(m_clientDetails, 3);
-            invoice.nis = text(m_clientDetails, 4);
-        }
-        m_clientDetails.reset();
-    }
-
     DirectStatement m_rows;
-    DirectStatement m_product;
+    DirectStatement m_products;
     DirectStatement m_clientName;
     DirectStatement m_clientDetails;
 };
 
-QString describe(const Invoice &invoice)
+// What the invoice tab shows of a stored invoice, in the limit's order.
+QStringList shownInvoice(const InvoicePage &page)
 {
-    QStringList parts{invoice.date, invoice.clientName, invoice.address, invoice.nis, invoice.rate, invoice.paymentMode,
-        QString::number(invoice.totals.ttc), QString::number(invoice.cancelled)};
-    for (const InvoiceLine &line : invoice.lines)
-        parts << QString::number(line.productCode) + QLatin1Char(' ') + line.designation + QLatin1Char(' ')
-                + line.reference + QLatin1Char(' ') + line.unit + QLatin1Char(' ') + QString::number(line.amount);
-    return parts.join(QLatin1Char('|'));
+    QStringList texts{page.dateEdit->date().toString(QStringLiteral("dd/MM/yyyy")), page.clientEdit->text(),
+        page.addressEdit->text(), page.rcEdit->text(), page.mfEdit->text(), page.articleEdit->text(),
+        page.nisEdit->text(), page.vatRateEdit->text(), page.paymentModeEdit->text(), captionOf(page.vatLabel)->text(),
+        page.totalHtLabel->text(), page.vatLabel->text(), page.stampLabel->text(), page.totalTtcLabel->text(),
+        page.wordsLabel->text(), page.cancelledLabel->text()};
+    return texts + shownTexts(*page.linesList);
 }
 
+constexpr int invoiceFields = 16;
+constexpr int lineColumns = 6;
+
+// The sales invoice with most lines chosen in "N° Facture:".
 Entry loadInvoiceEntry(const BenchContext &context)
 {
+    struct State {
+        CurrentValues values;
+        std::unique_ptr<InvoicePage> page;
+        std::unique_ptr<InvoiceLimit> limit;
+        BareForm form{invoiceFields, lineColumns};
+    };
+    auto state = std::make_shared<State>();
+    state->page = std::make_unique<InvoicePage>(InvoiceKind::Sales, state->values);
+    state->limit = std::make_unique<InvoiceLimit>(context);
     const qint64 number = longestInvoice(context);
-    auto limit = std::make_shared<InvoiceLimit>(context);
-    auto sink = std::make_shared<qint64>(0);
+    const auto choose = [state, number] { state->page->numberBox->setEditText(QString::number(number)); };
     Entry entry;
     entry.name = QStringLiteral("loading an invoice");
-    entry.program.run = [number, sink] { *sink += loadInvoice(InvoiceKind::Sales, number)->lines.size(); };
-    entry.limit.run = [limit, number, sink] { *sink += limit->load(number).lines.size(); };
-    entry.check = [limit, number]() -> QString {
-        const QString expected = describe(loadInvoice(InvoiceKind::Sales, number).value());
-        const QString found = describe(limit->load(number));
-        return expected == found ? QString() : expected + QStringLiteral(" / ") + found;
+    entry.program.prepare = choose;
+    entry.program.run = [state] { state->page->showInvoice(); };
+    entry.limit.run = [state, number] { state->limit->show(number, state->form); };
+    entry.check = [state, number, choose]() -> QString {
+        choose();
+        state->page->showInvoice();
+        state->limit->show(number, state->form);
+        return compareTexts(QStringLiteral("invoice"), shownInvoice(*state->page), state->form.texts());
     };
     return entry;
 }
@@ -135,6 +166,7 @@ struct NumberListLimit {
         const qint64 from = std::max<qint64>(1, first(lowest));
         const qint64 to = first(highest);
         QStringList numbers;
+        numbers.reserve(qsizetype(std::max<qint64>(0, to - from + 1)));
         for (qint64 n = from; n <= to; ++n)
             numbers << QString::number(n);
         return numbers;
@@ -157,14 +189,6 @@ struct NumberListLimit {
     }
 };
 
-QStringList itemsOf(const QComboBox &box)
-{
-    QStringList items;
-    for (int i = 0; i < box.count(); ++i)
-        items << box.itemText(i);
-    return items;
-}
-
 Entry numberListEntry(const BenchContext &context, InvoiceKind kind)
 {
     const bool sales = kind == InvoiceKind::Sales;
@@ -178,20 +202,16 @@ Entry numberListEntry(const BenchContext &context, InvoiceKind kind)
     const auto fill = sales ? fillInvoiceNumbers : fillProformaNumbers;
     const auto byHand = [limit, sales] { return sales ? limit->range() : limit->stored(); };
     auto box = std::make_shared<QComboBox>();
-    auto sink = std::make_shared<qint64>(0);
+    auto numbers = std::make_shared<QStringList>();
     Entry entry;
     entry.name = sales ? QStringLiteral("invoice number list") : QStringLiteral("proforma number list");
     entry.program.prepare = [box] { box->clear(); };
     entry.program.run = [box, fill] { fill(box.get()); };
-    entry.limit.run = [byHand, sink] { *sink += byHand().size(); };
+    entry.limit.run = [byHand, numbers] { *numbers = byHand(); };
     entry.check = [box, fill, byHand]() -> QString {
         box->clear();
         fill(box.get());
-        const QStringList expected = itemsOf(*box);
-        const QStringList found = byHand();
-        return expected == found
-            ? QString()
-            : QStringLiteral("%1 numbers listed, %2 by hand").arg(expected.size()).arg(found.size());
+        return compareTexts(QStringLiteral("numbers"), shownTexts(*box), byHand());
     };
     return entry;
 }

@@ -1,125 +1,85 @@
 #include "benchcontext.h"
+#include "benchrows.h"
 #include "common/conversions.h"
 #include "common/sharedvalues.h"
 #include "entries.h"
-#include "treasury/balances.h"
-#include "treasury/margin.h"
+#include "positionslimit.h"
+#include "treasury/operationpage.h"
 #include "treasury/positions.h"
+#include "treasury/reportpages.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDate>
+#include <QDateEdit>
 #include <QHash>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringListModel>
 
 #include <algorithm>
+#include <array>
 #include <memory>
+
+// The treasury window's figures as a person waits for them: the positions under the cash and
+// bank tabs, and "(#F8) Afficher" of a statement, a balance state and the margin, from the click
+// to the list model filled, against the same rows made by hand in plain memory.
 
 namespace {
 
-// The two positions by hand: each table read once, both accounts' sums in one pass.
-class PositionsLimit {
-public:
-    explicit PositionsLimit(const BenchContext &context)
-        : m_invoices(context.limitFile(Db::facv).prepare(
-            "select sum(case when modep='ESPECE' then ttc end), sum(case when modep<>'ESPECE' and modep<>'A TERME' "
-            "then ttc end) from facv where statut='1'"))
-        , m_receptions(context.limitFile(Db::br).prepare(
-              "select sum(case when modep='ESPECE' then ttc end), sum(case when modep<>'ESPECE' and modep<>'A TERME' "
-              "then ttc end) from fbr"))
-        , m_cash(
-              context.limitFile(Db::caisse)
-                  .prepare("select sum(case when rec>0 then rec end), sum(case when dep>0 then dep end) from fcaisse"))
-        , m_bank(context.limitFile(Db::bank).prepare(
-              "select sum(case when rec>0 then rec end), sum(case when dep>0 then dep end) from fbank"))
-        , m_clients(context.limitFile(Db::verclient)
-                        .prepare("select sum(case when modep='ESPECE' then mnt end), sum(case when modep<>'ESPECE' "
-                                 "then mnt end) from "
-                                 "fverclient"))
-        , m_suppliers(context.limitFile(Db::verFour)
-                          .prepare("select sum(case when modep='ESPECE' then mnt end), sum(case when modep<>'ESPECE' "
-                                   "then mnt end) from "
-                                   "fverfour"))
-    { }
+constexpr qint64 hundredths = 100;
+const QString dateFormat = QStringLiteral("dd/MM/yyyy");
 
-    // The cash and bank balances.
-    std::pair<qint64, qint64> balances()
-    {
-        qint64 cash = toInteger(sharedValues().initialCashBalance);
-        qint64 bank = toInteger(sharedValues().initialBankBalance);
-        const auto add = [&](DirectStatement &statement, qint64 sign) {
-            if (statement.next()) {
-                cash += sign * statement.integer(0);
-                bank += sign * statement.integer(1);
-            }
-            statement.reset();
-        };
-        add(m_invoices, 1);
-        add(m_receptions, -1);
-        add(m_clients, 1);
-        add(m_suppliers, -1);
-        for (const auto &[statement, balance] : {std::pair{&m_cash, &cash}, std::pair{&m_bank, &bank}}) {
-            if (statement->next())
-                *balance += statement->integer(0) - statement->integer(1);
-            statement->reset();
-        }
-        return {cash, bank};
-    }
-
-private:
-    DirectStatement m_invoices;
-    DirectStatement m_receptions;
-    DirectStatement m_cash;
-    DirectStatement m_bank;
-    DirectStatement m_clients;
-    DirectStatement m_suppliers;
-};
-
-std::pair<qint64, qint64> programPositions()
-{
-    const std::optional<TreasuryPositions> both = computePositions();
-    if (!both || !both->cash || !both->bank)
-        return {-1, -1};
-    return {both->cash->balance, both->bank->balance};
-}
-
+// Both positions as the treasury window shows them when it opens or when money moved.
 Entry positionsEntry(const BenchContext &context)
 {
-    auto limit = std::make_shared<PositionsLimit>(context);
-    auto sink = std::make_shared<qint64>(0);
+    struct State {
+        OperationPage cashPage{TreasuryAccount::Cash};
+        OperationPage bankPage{TreasuryAccount::Bank};
+        std::unique_ptr<PositionsLimit> limit;
+        std::array<QString, 8> figures;
+
+        void show()
+        {
+            const std::optional<TreasuryPositions> positions = computePositions();
+            cashPage.showPosition(positions ? positions->cash : std::nullopt);
+            bankPage.showPosition(positions ? positions->bank : std::nullopt);
+        }
+        std::array<QString, 8> shown() const
+        {
+            return {cashPage.initialBalanceEdit->text(), cashPage.receiptsEdit->text(), cashPage.expensesEdit->text(),
+                cashPage.balanceEdit->text(), bankPage.initialBalanceEdit->text(), bankPage.receiptsEdit->text(),
+                bankPage.expensesEdit->text(), bankPage.balanceEdit->text()};
+        }
+    };
+    auto state = std::make_shared<State>();
+    state->limit = std::make_unique<PositionsLimit>(context);
     Entry entry;
     entry.name = QStringLiteral("cash and bank positions");
-    entry.program.run = [sink] { *sink += programPositions().first; };
-    entry.limit.run = [limit, sink] { *sink += limit->balances().first; };
-    entry.check = [limit]() -> QString {
-        const auto expected = programPositions();
-        const auto found = limit->balances();
-        return expected == found ? QString()
-                                 : QStringLiteral("%1 %2 / %3 %4")
-                                       .arg(expected.first)
-                                       .arg(expected.second)
-                                       .arg(found.first)
-                                       .arg(found.second);
+    entry.program.run = [state] { state->show(); };
+    entry.limit.run = [state] { state->figures = state->limit->figures(); };
+    entry.check = [state]() -> QString {
+        state->show();
+        const auto shown = state->shown();
+        const auto expected = state->limit->figures();
+        return compareTexts(QStringLiteral("figures"), QStringList(shown.begin(), shown.end()),
+            QStringList(expected.begin(), expected.end()));
     };
     return entry;
 }
 
 // This year, where the generated shop's documents fall.
-std::pair<qint32, qint32> thisYear()
+std::pair<QDate, QDate> thisYear()
 {
     const int year = QDate::currentDate().year();
-    return {dateToDateNum(QStringLiteral("01/01/%1").arg(year)), dateToDateNum(QStringLiteral("31/12/%1").arg(year))};
+    return {QDate(year, 1, 1), QDate(year, 12, 31)};
 }
 
-struct Line {
-    QString date;
-    qint32 dayKey = 0;
-    QString label;
-    qint64 debit = 0;
-    qint64 credit = 0;
-    qint64 balance = 0;
-};
+const QString balanceIndent(40, QLatin1Char(' '));
 
 // A client's statement by hand: its row by name, then its invoices and its payments up to the
 // last day through the client index, one pass each; what is before the period makes the old
-// balance, the rest is sorted and run through in memory.
+// balance, the rest is sorted by day and label and run through in memory.
 class StatementLimit {
 public:
     explicit StatementLimit(const BenchContext &context)
@@ -133,14 +93,23 @@ public:
                       "select numdoc, datedoc, datenum, mnt, obs from fverclient where codeclient=? and datenum<=?"))
     { }
 
-    QList<Line> lines(const QString &name, qint32 firstDay, qint32 lastDay)
+    // The rows of the list, then the initial and the new balance as their fields show them.
+    PlainRows rows(const QString &name, qint32 firstDay, qint32 lastDay, QStringList &balances)
     {
+        struct Line {
+            qint32 dayKey;
+            QString date;
+            QString label;
+            qint64 debit;
+            qint64 credit;
+        };
         m_client.bind(1, name.toUtf8());
         const bool found = m_client.next();
         const qint64 code = found ? m_client.integer(0) : 0;
-        qint64 balance = found ? m_client.integer(1) : 0;
+        const qint64 initial = found ? m_client.integer(1) : 0;
         m_client.reset();
-        QList<Line> lines;
+        qint64 balance = initial;
+        std::vector<Line> lines;
         const auto read = [&](DirectStatement &statement, bool invoices) {
             statement.bind(1, code);
             statement.bind(2, qint64(lastDay));
@@ -154,12 +123,12 @@ public:
                 const QString number = QString::fromUtf8(statement.text(0));
                 const QString date = QString::fromUtf8(statement.text(1));
                 if (invoices)
-                    lines.append({date, dayKey, QStringLiteral("FACTURE N° ") + number, amount, 0, 0});
+                    lines.push_back({dayKey, date, QStringLiteral("FACTURE N° ") + number, amount, 0});
                 else
-                    lines.append({date, dayKey,
+                    lines.push_back({dayKey, date,
                         QStringLiteral("RECU DE VERSEMENT N° ") + number + QStringLiteral(" (")
                             + QString::fromUtf8(statement.text(4)) + QLatin1Char(')'),
-                        0, amount, 0});
+                        0, amount});
             }
             statement.reset();
         };
@@ -168,11 +137,20 @@ public:
         std::stable_sort(lines.begin(), lines.end(), [](const Line &a, const Line &b) {
             return a.dayKey != b.dayKey ? a.dayKey < b.dayKey : a.label < b.label;
         });
-        for (Line &line : lines) {
+        PlainRows rows;
+        rows.reserve(lines.size() + 2);
+        rows.push_back({QString(), balanceIndent + QStringLiteral("ANCIEN SOLDE ..."), QString(), QString(), balance});
+        qint64 debit = 0;
+        qint64 credit = 0;
+        for (const Line &line : lines) {
             balance += line.debit - line.credit;
-            line.balance = balance;
+            debit += line.debit;
+            credit += line.credit;
+            rows.push_back({line.date, line.label, line.debit, line.credit, balance});
         }
-        return lines;
+        rows.push_back({QString(), balanceIndent + QStringLiteral("NOUVEAU SOLDE ..."), debit, credit, balance});
+        balances = {formatAmount(initial), formatAmount(balance)};
+        return rows;
     }
 
 private:
@@ -180,25 +158,6 @@ private:
     DirectStatement m_invoices;
     DirectStatement m_payments;
 };
-
-QString describe(const QList<Line> &lines)
-{
-    QStringList texts;
-    for (const Line &line : lines)
-        texts << QStringLiteral("%1 %2 %3").arg(line.label).arg(line.debit - line.credit).arg(line.balance);
-    return texts.join(QLatin1String("; "));
-}
-
-QList<Line> programStatement(const QString &name, qint32 firstDay, qint32 lastDay)
-{
-    const std::optional<AccountStatement> statement = accountStatement(PartnerKind::Client, name, firstDay, lastDay);
-    QList<Line> lines;
-    if (statement) {
-        for (const StatementLine &line : statement->lines)
-            lines.append({line.date, line.dayKey, line.label, line.debit, line.credit, line.balance});
-    }
-    return lines;
-}
 
 // The client with most invoices on credit: the longest statement.
 QString busiestClient(const BenchContext &context)
@@ -214,42 +173,46 @@ QString busiestClient(const BenchContext &context)
 
 Entry statementEntry(const BenchContext &context)
 {
-    auto limit = std::make_shared<StatementLimit>(context);
-    const QString name = busiestClient(context);
-    const auto [firstDay, lastDay] = thisYear();
-    auto sink = std::make_shared<qint64>(0);
+    struct State {
+        QStringListModel names;
+        std::unique_ptr<StatementPage> page;
+        std::unique_ptr<StatementLimit> limit;
+        QString name;
+        PlainRows rows;
+        QStringList balances;
+    };
+    auto state = std::make_shared<State>();
+    state->limit = std::make_unique<StatementLimit>(context);
+    state->name = busiestClient(context);
+    state->page = std::make_unique<StatementPage>(PartnerKind::Client, &state->names);
+    const auto [first, last] = thisYear();
+    state->page->firstDateEdit->setDate(first);
+    state->page->lastDateEdit->setDate(last);
+    state->page->nameBox->setEditText(state->name);
+    const qint32 firstDay = dateToDateNum(first.toString(dateFormat));
+    const qint32 lastDay = dateToDateNum(last.toString(dateFormat));
     Entry entry;
     entry.name = QStringLiteral("account statement of the busiest client over the year");
-    entry.program.run = [=] { *sink += programStatement(name, firstDay, lastDay).size(); };
-    entry.limit.run = [=] { *sink += limit->lines(name, firstDay, lastDay).size(); };
+    entry.program.run = [state] { state->page->showButton->click(); };
+    entry.limit.run = [=] { state->rows = state->limit->rows(state->name, firstDay, lastDay, state->balances); };
     entry.check = [=]() -> QString {
-        const QList<Line> expected = programStatement(name, firstDay, lastDay);
-        const QList<Line> found = limit->lines(name, firstDay, lastDay);
-        if (expected.isEmpty())
-            return QStringLiteral("no statement for %1").arg(name);
-        const auto same = [](const Line &a, const Line &b) {
-            return a.date == b.date && a.label == b.label && a.debit == b.debit && a.credit == b.credit
-                && a.balance == b.balance;
-        };
-        return std::equal(expected.begin(), expected.end(), found.begin(), found.end(), same)
-            ? QString()
-            : describe(expected) + QStringLiteral(" / ") + describe(found);
+        state->page->showButton->click();
+        QStringList balances;
+        const PlainRows expected = state->limit->rows(state->name, firstDay, lastDay, balances);
+        if (expected.size() < 3)
+            return QStringLiteral("no line in the statement of %1").arg(state->name);
+        const QString rows = compareRows(*state->page->list, expected);
+        return rows.isEmpty() ? compareTexts(QStringLiteral("balances"),
+                   {state->page->initialBalanceEdit->text(), state->page->balanceEdit->text()}, balances)
+                              : rows;
     };
     return entry;
 }
 
-struct StateRow {
-    qint64 code = 0;
-    QString name;
-    qint64 initial = 0;
-    qint64 documents = 0;
-    qint64 payments = 0;
-    qint64 balance = 0;
-    bool operator==(const StateRow &) const = default;
-};
-
 // A global balance state by hand: the partners in name order, their credit documents and
-// payments from one grouped statement each, merged in memory, zero balances left out.
+// payments from one grouped statement each, merged in memory, zero balances left out. Each
+// grouped statement scans its table and groups in a temporary tree: walking the partner index
+// instead fetches every row at random (2 to 3 times slower).
 class BalanceStateLimit {
 public:
     BalanceStateLimit(const BenchContext &context, PartnerKind kind)
@@ -259,30 +222,38 @@ public:
                   : context.limitFile(Db::four).prepare("select codefour, four, si from ffour order by four"))
         , m_documents(kind == PartnerKind::Client
                   ? context.limitFile(Db::facv).prepare(
-                      "select codeclient, sum(ttc) from facv where statut='1' and modep='A TERME' group by codeclient")
-                  : context.limitFile(Db::br).prepare(
-                      "select codefour, sum(ttc) from fbr where modep='A TERME' group by codefour"))
+                      "select codeclient, sum(ttc) from facv not indexed where modep='A TERME' and statut='1' "
+                      "group by codeclient")
+                  : context.limitFile(Db::br).prepare("select codefour, sum(ttc) from fbr not indexed where "
+                                                      "modep='A TERME' group by codefour"))
         , m_payments(kind == PartnerKind::Client
                   ? context.limitFile(Db::verclient)
-                        .prepare("select codeclient, sum(mnt) from fverclient group by codeclient")
-                  : context.limitFile(Db::verFour).prepare("select codefour, sum(mnt) from fverfour group by codefour"))
+                        .prepare("select codeclient, sum(mnt) from fverclient not indexed group by codeclient")
+                  : context.limitFile(Db::verFour)
+                        .prepare("select codefour, sum(mnt) from fverfour not indexed group by codefour"))
     { }
 
-    QList<StateRow> rows()
+    PlainRows rows()
     {
         const QHash<qint64, qint64> documents = sums(m_documents);
         const QHash<qint64, qint64> payments = sums(m_payments);
-        QList<StateRow> rows;
+        PlainRows rows;
+        qint64 totals[4] = {};
         while (m_partners.next()) {
-            StateRow row{m_partners.integer(0), QString::fromUtf8(m_partners.text(1)), m_partners.integer(2)};
-            row.documents = documents.value(row.code);
-            row.payments = payments.value(row.code);
-            row.balance = m_kind == PartnerKind::Client ? row.initial + row.documents - row.payments
-                                                        : row.initial - row.documents + row.payments;
-            if (row.balance != 0)
-                rows.append(row);
+            const qint64 code = m_partners.integer(0);
+            const qint64 initial = m_partners.integer(2);
+            const qint64 owed = documents.value(code);
+            const qint64 paid = payments.value(code);
+            const qint64 balance = m_kind == PartnerKind::Client ? initial + owed - paid : initial - owed + paid;
+            if (balance == 0)
+                continue;
+            rows.push_back({QString::fromUtf8(m_partners.text(1)), initial, owed, paid, balance});
+            for (const auto &[total, value] : {std::pair{&totals[0], initial}, std::pair{&totals[1], owed},
+                     std::pair{&totals[2], paid}, std::pair{&totals[3], balance}})
+                *total += value;
         }
         m_partners.reset();
+        rows.push_back({QStringLiteral("      T O T A U X ..."), totals[0], totals[1], totals[2], totals[3]});
         return rows;
     }
 
@@ -302,43 +273,30 @@ private:
     DirectStatement m_payments;
 };
 
-QList<StateRow> programState(PartnerKind kind)
-{
-    QList<StateRow> rows;
-    if (const std::optional<GlobalBalanceState> state = globalBalanceState(kind, false)) {
-        for (const PartnerBalance &p : state->rows)
-            rows.append({p.code, p.name, p.initial, p.documents, p.payments, p.balance});
-    }
-    return rows;
-}
-
 Entry balanceStateEntry(const BenchContext &context, PartnerKind kind)
 {
-    auto limit = std::make_shared<BalanceStateLimit>(context, kind);
-    auto sink = std::make_shared<qint64>(0);
+    struct State {
+        std::unique_ptr<BalanceStatePage> page;
+        std::unique_ptr<BalanceStateLimit> limit;
+        PlainRows rows;
+    };
+    auto state = std::make_shared<State>();
+    state->page = std::make_unique<BalanceStatePage>(kind);
+    state->limit = std::make_unique<BalanceStateLimit>(context, kind);
     Entry entry;
     entry.name = kind == PartnerKind::Client ? QStringLiteral("global balance state of the clients")
                                              : QStringLiteral("global balance state of the suppliers");
-    entry.program.run = [=] { *sink += programState(kind).size(); };
-    entry.limit.run = [=] { *sink += limit->rows().size(); };
-    entry.check = [=]() -> QString {
-        const QList<StateRow> expected = programState(kind);
-        const QList<StateRow> found = limit->rows();
-        if (expected.isEmpty())
-            return QStringLiteral("no balance state");
-        return expected == found ? QString() : QStringLiteral("%1 rows / %2").arg(expected.size()).arg(found.size());
+    entry.program.run = [state] { state->page->showButton->click(); };
+    entry.limit.run = [state] { state->rows = state->limit->rows(); };
+    entry.check = [state]() -> QString {
+        state->page->showButton->click();
+        const PlainRows expected = state->limit->rows();
+        if (expected.size() < 2)
+            return QStringLiteral("no balance in the state");
+        return compareRows(*state->page->list, expected);
     };
     return entry;
 }
-
-struct MarginLine {
-    qint64 code = 0;
-    QString designation;
-    qint64 quantity = 0;
-    qint64 sales = 0;
-    qint64 margin = 0;
-    bool operator==(const MarginLine &) const = default;
-};
 
 // The margin by hand: the period's sales grouped by product in one statement, the products in
 // report order, merged in memory.
@@ -351,7 +309,7 @@ public:
               context.limitFile(Db::prod).prepare("select codeprod, prod, pa from fprod order by fam, prod, codeprod"))
     { }
 
-    QList<MarginLine> lines(qint32 firstDay, qint32 lastDay)
+    PlainRows rows(qint32 firstDay, qint32 lastDay)
     {
         QHash<qint64, std::pair<qint64, qint64>> sold;
         m_sold.bind(1, qint64(firstDay));
@@ -359,17 +317,25 @@ public:
         while (m_sold.next())
             sold.insert(m_sold.integer(0), {m_sold.integer(1), m_sold.integer(2)});
         m_sold.reset();
-        QList<MarginLine> lines;
+        PlainRows rows;
+        rows.reserve(size_t(sold.size()) + 1);
+        qint64 total = 0;
         while (m_products.next()) {
             const auto figures = sold.constFind(m_products.integer(0));
             if (figures == sold.cend() || figures->first == 0)
                 continue;
-            const qint64 cost = m_products.integer(2) * figures->first / 100;
-            lines.append({m_products.integer(0), QString::fromUtf8(m_products.text(1)), figures->first, figures->second,
-                figures->second - cost});
+            const qint64 quantity = figures->first;
+            const qint64 price = m_products.integer(2);
+            // Whole units and hundredths apart, each product cut towards zero, as the report does.
+            const qint64 cost = price * (quantity / hundredths) + price * (quantity % hundredths) / hundredths;
+            const qint64 margin = figures->second - cost;
+            total += margin;
+            rows.push_back({m_products.integer(0), QString::fromUtf8(m_products.text(1)), quantity, cost,
+                figures->second, margin});
         }
         m_products.reset();
-        return lines;
+        rows.push_back({QString(), QString(), QString(), QString(), QStringLiteral("TOTAL... "), total});
+        return rows;
     }
 
 private:
@@ -377,29 +343,32 @@ private:
     DirectStatement m_products;
 };
 
-QList<MarginLine> programMargin(qint32 firstDay, qint32 lastDay)
-{
-    QList<MarginLine> lines;
-    for (const MarginRow &row : grossMargin(QString(), firstDay, lastDay).rows)
-        lines.append({row.code, row.designation, row.quantity, row.saleValue, row.margin});
-    return lines;
-}
-
 Entry marginEntry(const BenchContext &context)
 {
-    auto limit = std::make_shared<MarginLimit>(context);
-    const auto [firstDay, lastDay] = thisYear();
-    auto sink = std::make_shared<qint64>(0);
+    struct State {
+        std::unique_ptr<MarginPage> page;
+        std::unique_ptr<MarginLimit> limit;
+        PlainRows rows;
+    };
+    auto state = std::make_shared<State>();
+    state->page = std::make_unique<MarginPage>();
+    state->page->allFamiliesCheck->setChecked(true);
+    const auto [first, last] = thisYear();
+    state->page->firstDateEdit->setDate(first);
+    state->page->lastDateEdit->setDate(last);
+    state->limit = std::make_unique<MarginLimit>(context);
+    const qint32 firstDay = dateToDateNum(first.toString(dateFormat));
+    const qint32 lastDay = dateToDateNum(last.toString(dateFormat));
     Entry entry;
     entry.name = QStringLiteral("gross margin of the year, every family");
-    entry.program.run = [=] { *sink += programMargin(firstDay, lastDay).size(); };
-    entry.limit.run = [=] { *sink += limit->lines(firstDay, lastDay).size(); };
+    entry.program.run = [state] { state->page->showButton->click(); };
+    entry.limit.run = [=] { state->rows = state->limit->rows(firstDay, lastDay); };
     entry.check = [=]() -> QString {
-        const QList<MarginLine> expected = programMargin(firstDay, lastDay);
-        const QList<MarginLine> found = limit->lines(firstDay, lastDay);
-        if (expected.isEmpty())
+        state->page->showButton->click();
+        const PlainRows expected = state->limit->rows(firstDay, lastDay);
+        if (expected.size() < 2)
             return QStringLiteral("no margin");
-        return expected == found ? QString() : QStringLiteral("%1 rows / %2").arg(expected.size()).arg(found.size());
+        return compareRows(*state->page->list, expected);
     };
     return entry;
 }

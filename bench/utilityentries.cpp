@@ -231,14 +231,15 @@ public:
             "where typeof(c)='integer' group by c) as m where fprod.Codeprod = m.c");
         m_clients = prepare(Db::client,
             "update fclient set Si = Si + m.b from (select c, sum(b) as b from ("
-            "select codeclient as c, sum(ttc) as b from v.facv where statut='1' and modep='A TERME' group by "
-            "codeclient "
-            "union all select codeclient, -sum(mnt) from p.fverclient group by codeclient) group by c) as m "
+            "select codeclient as c, sum(ttc) as b from v.facv not indexed where modep='A TERME' and statut='1' "
+            "group by codeclient "
+            "union all select codeclient, -sum(mnt) from p.fverclient not indexed group by codeclient) group by c) as "
+            "m "
             "where fclient.Codeclient = m.c");
         m_suppliers = prepare(Db::four,
             "update ffour set si = si + m.b from (select c, sum(b) as b from ("
-            "select codefour as c, -sum(ttc) as b from r.fbr where modep='A TERME' group by codefour "
-            "union all select codefour, sum(mnt) from p.fVerFour group by codefour) group by c) as m "
+            "select codefour as c, -sum(ttc) as b from r.fbr not indexed where modep='A TERME' group by codefour "
+            "union all select codefour, sum(mnt) from p.fVerFour not indexed group by codefour) group by c) as m "
             "where ffour.Codefour = m.c");
         m_invoices = prepare(Db::facv,
             "select sum(case when modep='ESPECE' then ttc end), sum(case when modep<>'ESPECE' and modep<>'A TERME' "

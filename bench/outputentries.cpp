@@ -1,0 +1,6 @@
+#include "entries.h"
+
+std::vector<Entry> outputEntries(const BenchContext &)
+{
+    return {};
+}
