@@ -6,6 +6,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
+#include <QStringListModel>
 #include <QTreeWidget>
 
 namespace {
@@ -122,6 +124,14 @@ void makeUpperCase(QComboBox *box)
     upperCaseTyping(box);
     if (box->lineEdit())
         upperCaseTyping(box->lineEdit());
+}
+
+void setEntries(QComboBox *box, const QStringList &entries)
+{
+    if (auto *view = qobject_cast<QListView *>(box->view()))
+        view->setUniformItemSizes(true);
+    // The box deletes the model it owned before.
+    box->setModel(new QStringListModel(entries, box));
 }
 
 void setTextColour(QWidget *widget, const QColor &colour)

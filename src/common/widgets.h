@@ -37,6 +37,10 @@ QTreeWidgetItem *findListRow(QTreeWidget *list, int column, const QString &text)
 void makeUpperCase(QLineEdit *field);
 void makeUpperCase(QComboBox *box);
 
+// Replaces a drop-down's entries in one step, every entry one line high: a year of numbers or
+// every client's name is listed, and its list opened, without laying out each entry.
+void setEntries(QComboBox *box, const QStringList &entries);
+
 void setBackground(QWidget *widget, const QColor &colour);
 // The colour of a label's text (a warning, a mark).
 void setTextColour(QWidget *widget, const QColor &colour);

@@ -1,10 +1,10 @@
 #include "documents/numberlists.h"
 
 #include "common/conversions.h"
+#include "common/widgets.h"
 #include "storage/columns.h"
 
 #include <QComboBox>
-#include <QStringListModel>
 
 #include <algorithm>
 
@@ -27,7 +27,7 @@ void showNoEntry(QComboBox *box)
 void showNumbers(QComboBox *box, const QStringList &numbers)
 {
     const QString typed = box->currentText();
-    box->setModel(new QStringListModel(numbers, box));
+    setEntries(box, numbers);
     showNoEntry(box);
     if (box->isEditable())
         box->setEditText(typed);

@@ -1,6 +1,7 @@
 #include "journals/documentjournalpage.h"
 
 #include "common/forms.h"
+#include "common/widgets.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -87,8 +88,7 @@ QComboBox *addFilterBox(
 
 void fillFilter(QComboBox *box, const QStringList &entries)
 {
-    box->clear();
-    box->addItems(entries);
+    setEntries(box, entries);
     // Filling picks the first entry; a filter starts with none.
     box->setCurrentIndex(-1);
 }

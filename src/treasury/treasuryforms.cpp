@@ -33,7 +33,7 @@ void fillNumberBox(QComboBox *box, const std::optional<QList<qint64>> &numbers)
     texts.reserve(numbers->size());
     for (qint64 number : *numbers)
         texts << QString::number(number);
-    box->addItems(texts);
+    setEntries(box, texts);
     box->setCurrentIndex(-1);
 }
 
