@@ -55,11 +55,15 @@ void showProposals(QTreeWidget *searchList, const std::optional<QStringList> &pr
     if (!proposals)
         return;
     searchList->clear();
+    // In one step: the list lays itself out once, not once per proposal.
+    QList<QTreeWidgetItem *> rows;
+    rows.reserve(proposals->size());
     for (const QString &text : *proposals) {
         QStringList columns(proposalColumn + 1);
         columns[proposalColumn] = text;
-        addListRow(searchList, columns);
+        rows << new QTreeWidgetItem(columns);
     }
+    searchList->addTopLevelItems(rows);
 }
 
 QStringList proposalTexts(const QList<Proposal> &proposals)
