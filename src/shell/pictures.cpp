@@ -19,30 +19,51 @@ std::map<int, QPixmap> &store()
     return pictures;
 }
 
+bool isPicture(int number)
+{
+    return number == Login || number == Main || number == DocumentHeader
+        || (number >= FirstToolButton && number <= Tile);
+}
+
+QPixmap paint(int number)
+{
+    switch (number) {
+    case Login:
+        return paintLogin();
+    case Main:
+        return paintMain();
+    case DocumentHeader:
+        return documentHeaderPicture();
+    case Tile:
+        return paintTile();
+    default:
+        return paintToolButtonIcon(number - FirstToolButton);
+    }
+}
+
 } // namespace
 
 void preparePictures()
 {
-    auto &pictures = store();
-    if (!pictures.empty())
-        return;
-    pictures[Login] = paintLogin();
-    pictures[Main] = paintMain();
-    pictures[DocumentHeader] = documentHeaderPicture();
-    for (int number = FirstToolButton; number <= LastToolButton; ++number)
-        pictures[number] = paintToolButtonIcon(number - FirstToolButton);
-    pictures[Tile] = paintTile();
+    for (int number : {int(Login), int(Main), int(DocumentHeader)})
+        picture(number);
+    for (int number = FirstToolButton; number <= Tile; ++number)
+        picture(number);
 }
 
 const QPixmap &picture(int number)
 {
     // A pixmap may only exist once the application does, hence the function-local statics.
     static const QPixmap none;
-    if (QGuiApplication::instance())
-        preparePictures();
-    const auto &pictures = store();
-    const auto found = pictures.find(number);
-    return found == pictures.end() ? none : found->second;
+    if (!QGuiApplication::instance() || !isPicture(number))
+        return none;
+    // Each picture is painted when it is first shown: the login window need not wait for the
+    // main window's pictures.
+    auto &pictures = store();
+    auto found = pictures.find(number);
+    if (found == pictures.end())
+        found = pictures.emplace(number, paint(number)).first;
+    return found->second;
 }
 
 } // namespace pictures

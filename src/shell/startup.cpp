@@ -6,7 +6,6 @@
 #include "common/sharedvalues.h"
 #include "shell/loginwindow.h"
 #include "shell/mainwindow.h"
-#include "shell/pictures.h"
 #include "storage/database.h"
 #include "utilities/backups.h"
 
@@ -36,7 +35,6 @@ bool openDataFolder(const QString &dataFolder)
 int runSelvano(QApplication &app)
 {
     installFrenchTranslations(app);
-    pictures::preparePictures();
     reportStatementErrorsInDialogs();
     const QString dataFolder = QDir::current().filePath(QStringLiteral("Data"));
     recoverInterruptedRestore(dataFolder);
