@@ -428,11 +428,11 @@ Lookup<Invoice> loadInvoice(InvoiceKind kind, qint64 number)
         QList<qint64> codes;
         for (const InvoiceLine &line : invoice.lines)
             codes << line.productCode;
-        const std::optional<QHash<qint64, Product>> products = findProductsByCode(codes);
+        const std::optional<QHash<qint64, ProductNames>> products = findProductNamesByCode(codes);
         if (!products)
             return Lookup<Invoice>::failed();
         for (InvoiceLine &line : invoice.lines) {
-            const Product product = products->value(line.productCode);
+            const ProductNames product = products->value(line.productCode);
             line.designation = product.designation;
             line.reference = product.reference;
         }

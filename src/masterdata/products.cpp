@@ -66,21 +66,22 @@ Lookup<Product> findProductByNames(const QString &family, const QString &referen
     return findOne("SELECT * FROM fprod where fam=? and ref=? and prod=?", {family, reference, designation});
 }
 
-std::optional<QHash<qint64, Product>> findProductsByCode(const QList<qint64> &codes)
+std::optional<QHash<qint64, ProductNames>> findProductNamesByCode(const QList<qint64> &codes)
 {
-    QHash<qint64, Product> products;
+    QHash<qint64, ProductNames> products;
     if (codes.isEmpty())
         return products;
+    products.reserve(codes.size());
     QJsonArray list;
     for (const qint64 code : codes)
         list.append(code);
-    // Every code in one bound value, whatever their number.
-    Query rows
-        = runQuery(Db::prod, "SELECT * FROM fprod where codeprod in (SELECT value FROM json_each(?)) order by rowid",
-            {QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))});
+    // Every code in one bound value, whatever their number; only the columns a line shows.
+    Query rows = runQuery(Db::prod,
+        "SELECT Codeprod, ref, Prod FROM fprod where codeprod in (SELECT value FROM json_each(?)) order by rowid",
+        {QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))});
     while (rows.next()) {
-        if (!products.contains(rows.integer(fprod::Codeprod)))
-            products.insert(rows.integer(fprod::Codeprod), productOf(rows));
+        if (!products.contains(rows.integer(0)))
+            products.insert(rows.integer(0), {rows.text(1), rows.text(2)});
     }
     if (!rows.ok())
         return std::nullopt;

@@ -28,9 +28,15 @@ Lookup<Product> findProductByCode(qint64 code);
 // The first product stored under that designation, as typed (no change of case).
 Lookup<Product> findProductByDesignation(const QString &designation);
 Lookup<Product> findProductByNames(const QString &family, const QString &reference, const QString &designation);
-// Many products in one read (a document's lines), by code; a code without a product is left out,
-// and of two rows under one code the first counts. Nothing when the read failed.
-std::optional<QHash<qint64, Product>> findProductsByCode(const QList<qint64> &codes);
+// What a document's lines show of their products: the names.
+struct ProductNames {
+    QString reference;
+    QString designation;
+};
+// The names of many products in one read (a document's lines), by code; a code without a
+// product is left out, and of two rows under one code the first counts. Nothing when the read
+// failed.
+std::optional<QHash<qint64, ProductNames>> findProductNamesByCode(const QList<qint64> &codes);
 // True when another code than `code` carries the designation.
 std::optional<bool> isDesignationTaken(const QString &designation, qint64 code);
 

@@ -122,7 +122,7 @@ Lookup<Delivery> loadDelivery(qint64 number)
     if (delivery.lines.isEmpty())
         return Lookup<Delivery>::found(delivery);
 
-    const std::optional<QHash<qint64, Product>> products = findProductsByCode(productCodes);
+    const std::optional<QHash<qint64, ProductNames>> products = findProductNamesByCode(productCodes);
     if (!products)
         return Lookup<Delivery>::failed();
     for (DeliveryLine &line : delivery.lines)

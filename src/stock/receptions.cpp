@@ -286,7 +286,7 @@ Lookup<Reception> loadReception(qint64 number)
     QList<qint64> codes;
     for (const ReceptionLine &line : reception.lines)
         codes << line.productCode;
-    const std::optional<QHash<qint64, Product>> products = findProductsByCode(codes);
+    const std::optional<QHash<qint64, ProductNames>> products = findProductNamesByCode(codes);
     if (!products)
         return Lookup<Reception>::failed();
     for (ReceptionLine &line : reception.lines)

@@ -137,7 +137,7 @@ Lookup<Regularisation> loadRegularisation(qint64 number)
     }
     if (!rows.ok())
         return Lookup<Regularisation>::failed();
-    const std::optional<QHash<qint64, Product>> products = findProductsByCode(productCodes);
+    const std::optional<QHash<qint64, ProductNames>> products = findProductNamesByCode(productCodes);
     if (!products)
         return Lookup<Regularisation>::failed();
     for (RegularisationLine &line : regularisation.lines)
