@@ -16,11 +16,14 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+
+#include <memory>
 
 namespace {
 
@@ -326,8 +329,23 @@ void InvoicePage::showStored(const Invoice &invoice)
         m_values.partnerName = invoice.clientName;
         m_values.paymentMode = invoice.paymentMode;
     }
-    for (const InvoiceLine &line : invoice.lines)
-        showLine(line);
+    // The tab was emptied: the rows go in as one list, a product stored twice on its first row
+    // with the figures of the last, as line by line.
+    QList<QTreeWidgetItem *> rows;
+    rows.reserve(invoice.lines.size());
+    QHash<qint64, QTreeWidgetItem *> byProduct;
+    for (const InvoiceLine &line : invoice.lines) {
+        QTreeWidgetItem *row = lineRow(line);
+        if (QTreeWidgetItem *first = byProduct.value(line.productCode)) {
+            for (int column = Line::Unit; column <= Line::Amount; ++column)
+                first->setText(column, row->text(column));
+            delete row;
+            continue;
+        }
+        byProduct.insert(line.productCode, row);
+        rows << row;
+    }
+    linesList->addTopLevelItems(rows);
     checkPaymentOption(invoice.paymentMode);
 }
 
@@ -545,17 +563,24 @@ void InvoicePage::showCancelled(bool cancelled)
 // Replaces the product's row, or adds one at the end.
 void InvoicePage::showLine(const InvoiceLine &line)
 {
-    const QStringList columns{QString::number(line.productCode), line.designation, line.unit,
-        formatAmount(line.quantity), formatAmount(line.unitPrice), formatAmount(line.amount)};
-    QTreeWidgetItem *row = findListRow(linesList, Line::Code, columns[Line::Code]);
+    QTreeWidgetItem *row = findListRow(linesList, Line::Code, QString::number(line.productCode));
     if (!row) {
-        row = addListRow(linesList, columns);
-        for (int column : {Line::Code, Line::Unit})
-            row->setTextAlignment(column, Qt::AlignCenter);
-        for (int column : {Line::Quantity, Line::UnitPrice, Line::Amount})
-            row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        linesList->addTopLevelItem(lineRow(line));
         return;
     }
+    const std::unique_ptr<QTreeWidgetItem> shown(lineRow(line));
     for (int column = Line::Unit; column <= Line::Amount; ++column)
-        row->setText(column, columns[column]);
+        row->setText(column, shown->text(column));
+}
+
+// A row made whole before it joins the list, so the list is told once.
+QTreeWidgetItem *InvoicePage::lineRow(const InvoiceLine &line)
+{
+    auto *row = new QTreeWidgetItem({QString::number(line.productCode), line.designation, line.unit,
+        formatAmount(line.quantity), formatAmount(line.unitPrice), formatAmount(line.amount)});
+    for (int column : {Line::Code, Line::Unit})
+        row->setTextAlignment(column, Qt::AlignCenter);
+    for (int column : {Line::Quantity, Line::UnitPrice, Line::Amount})
+        row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    return row;
 }
