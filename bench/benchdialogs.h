@@ -2,6 +2,7 @@
 
 #include "common/dialogs.h"
 
+#include <QPrinter>
 #include <QStringList>
 
 // Stands in for the message boxes while measuring: nothing may wait for a person. Every box
@@ -29,15 +30,23 @@ public:
         message(title, {});
         return {};
     }
-    bool choosePrinter(QPrinter &, const QString &title) override
+    // A PDF file chosen as the printer when `printTo` is set, as a person picks "print to file".
+    bool choosePrinter(QPrinter &printer, const QString &title) override
     {
-        message(title, {});
-        return false;
+        if (printTo.isEmpty()) {
+            message(title, {});
+            return false;
+        }
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printTo);
+        return true;
     }
+    // `saveTo` when it is set.
     QString chooseSaveFile(const QString &title, const QString &, const QString &) override
     {
-        message(title, {});
-        return {};
+        if (saveTo.isEmpty())
+            message(title, {});
+        return saveTo;
     }
     bool openWithDesktop(const QString &path) override
     {
@@ -46,4 +55,6 @@ public:
     }
 
     QStringList shown;
+    QString printTo;
+    QString saveTo;
 };

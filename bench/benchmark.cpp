@@ -98,14 +98,15 @@ std::vector<Result> runEntries(
         // One run of each side first, untimed, so one-time costs of the process stay out.
         timeOnce(entry.program);
         timeOnce(entry.limit);
+        const int runs = entry.runs > 0 ? std::min(entry.runs, options.runs) : options.runs;
         std::vector<double> program;
         std::vector<double> limit;
-        measure(entry, options.runs, program, limit);
+        measure(entry, runs, program, limit);
         for (int again = 0; again < confirmations && !boundsProblem(median(program) / median(limit)).isEmpty();
              ++again) {
             err << entry.name << ": ratio " << QString::number(median(program) / median(limit), 'f', ratioDecimals)
                 << " after " << program.size() << " runs, measured again" << Qt::endl;
-            measure(entry, options.runs, program, limit);
+            measure(entry, runs, program, limit);
         }
         result.program = median(program);
         result.limit = median(limit);

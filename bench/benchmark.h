@@ -22,6 +22,9 @@ struct Entry {
     QString name;
     Side program;
     Side limit;
+    // Timed runs of each side when the operation takes long enough for few runs to be steady;
+    // 0 for the run's own number.
+    int runs = 0;
     // Run once before timing: empty when both sides give the same result, else what differs.
     // Every entry has one; an entry without it is reported and not timed.
     std::function<QString()> check;

@@ -462,7 +462,7 @@ public:
             "select codeprod, um, qte, pu, mnt, datedoc, codefour, ht, frais, remise, ttc, modep, camion, chauf, mat "
             "from fbr where numdoc=?"))
         , m_designations(context.limitFile(Db::prod).prepare(
-              "select codeprod, prod from fprod where codeprod in (select value from json_each(?))"))
+              "select codeprod, prod from fprod where codeprod in (select value from json_each(?)) order by rowid"))
         , m_supplier(context.limitFile(Db::four).prepare("select four, si from ffour where codefour=?"))
         , m_received(context.limitFile(Db::br).prepare("select sum(ttc) from fbr where codefour=?"))
         , m_paid(context.limitFile(Db::verFour).prepare("select sum(mnt) from fverfour where codefour=?"))
@@ -514,8 +514,10 @@ public:
         // Every designation in one statement, the codes bound as one JSON array.
         m_designations.bind(1, '[' + codes.join(',') + ']');
         QHash<qint64, QString> names;
-        while (m_designations.next())
-            names.insert(m_designations.integer(0), QString::fromUtf8(m_designations.text(1)));
+        while (m_designations.next()) {
+            if (!names.contains(m_designations.integer(0)))
+                names.insert(m_designations.integer(0), QString::fromUtf8(m_designations.text(1)));
+        }
         m_designations.reset();
         for (QStringList &line : lines)
             line[1] = names.value(line[0].toLongLong());

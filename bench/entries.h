@@ -18,6 +18,8 @@ std::vector<Entry> invoiceEntries(const BenchContext &context);
 std::vector<Entry> deliveryEntries(const BenchContext &context);
 // Saving documents, lines, payments and operations: each run writes the same rows again.
 std::vector<Entry> savingEntries(const BenchContext &context);
+// The treasury window the payment entries share goes before the application.
+void releaseSavingEntries();
 std::vector<Entry> treasuryEntries(const BenchContext &context);
 std::vector<Entry> journalEntries(const BenchContext &context);
 // A journal printed to PDF and exported to .xlsx.

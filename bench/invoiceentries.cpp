@@ -41,7 +41,7 @@ public:
     explicit InvoiceLimit(const BenchContext &context)
         : m_rows(context.limitFile(Db::facv).prepare(
             "select codeprod, um, qte, pu, mnt, datedoc, codeclient, ht, taux, tva, timbre, ttc, modep, statut "
-            "from facv where numdoc=?"))
+            "from facv where numdoc=? order by rowid"))
         , m_products(context.limitFile(Db::prod).prepare(
               "select codeprod, prod from fprod where codeprod in (select value from json_each(?)) order by rowid"))
         , m_clientName(context.limitFile(Db::client).prepare("select client from fclient where codeclient=? limit 1"))
@@ -208,6 +208,8 @@ Entry numberListEntry(const BenchContext &context, InvoiceKind kind)
     entry.program.prepare = [box] { box->clear(); };
     entry.program.run = [box, fill] { fill(box.get()); };
     entry.limit.run = [byHand, numbers] { *numbers = byHand(); };
+    // Freed untimed, as the program's list is emptied before each run.
+    entry.limit.finish = [numbers] { numbers->clear(); };
     entry.check = [box, fill, byHand]() -> QString {
         box->clear();
         fill(box.get());

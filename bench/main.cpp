@@ -115,6 +115,7 @@ int main(int argc, char *argv[])
     }
     const std::vector<Result> results = runEntries(allEntries(context), options, out, err);
     releaseDocumentEntries();
+    releaseSavingEntries();
     closeDatabases();
     for (const QString &box : std::as_const(dialogs.shown))
         err << "box shown: " << box << Qt::endl;

@@ -1,4 +1,6 @@
 #include "benchcontext.h"
+#include "benchrows.h"
+#include "benchwidgets.h"
 #include "common/conversions.h"
 #include "common/listmodel.h"
 #include "entries.h"
@@ -359,141 +361,126 @@ Entry journalEntry(const BenchContext &context, StockValuation valuation)
     return entry;
 }
 
-struct CardLine {
-    qint32 dayKey = 0;
-    QString date;
-    QString kind;
-    qint64 number = 0;
-    qint64 partner = 0;
-    QString text;
-    qint64 in = 0;
-    qint64 out = 0;
-    qint64 stock = 0;
-};
-
-// A stock card by hand: the old stock with one statement per file, the movements of the period
-// with one statement per file, the partners' names with one statement per file, sorted by day.
+// A stock card by hand, as the card is read: the product by its designation, then one pass per
+// file over the product's lines up to the last day (those before the first day make the old
+// stock), the partners' names with one statement per file, the lines sorted by day.
 class CardLimit {
 public:
     explicit CardLimit(const BenchContext &context)
         : m_product(context.limitFile(Db::prod).prepare("select codeprod, Qi from fprod where prod=?"))
-        , m_receivedBefore(context.limitFile(Db::br).prepare("select sum(qte) from fbr where codeprod=? and datenum<?"))
-        , m_invoicedBefore(context.limitFile(Db::facv).prepare(
-              "select sum(qte) from facv where codeprod=? and datenum<? and statut='1'"))
-        , m_regularisedBefore(
-              context.limitFile(Db::brs).prepare("select sum(qe), sum(qs) from fbrS where codeprod=? and datenum<?"))
-        , m_receptions(
-              context.limitFile(Db::br).prepare("select Numdoc, DateDoc, DateNum, CodeFour, Qte from fbr "
-                                                "where codeprod=? and datenum>=? and datenum<=? order by rowid"))
+        , m_receptions(context.limitFile(Db::br).prepare(
+              "select Numdoc, DateDoc, DateNum, CodeFour, Qte from fbr where codeprod=? and datenum<=? order by rowid"))
         , m_invoices(context.limitFile(Db::facv).prepare(
-              "select Numdoc, DateDoc, DateNum, Codeclient, Qte from facv where codeprod=? and datenum>=? and "
-              "datenum<=? and statut='1' order by rowid"))
-        , m_regularisations(
-              context.limitFile(Db::brs).prepare("select Numdoc, DateDoc, DateNum, Qe, Qs from fbrS "
-                                                 "where codeprod=? and datenum>=? and datenum<=? order by rowid"))
+              "select Numdoc, DateDoc, DateNum, Codeclient, Qte from facv where codeprod=? and datenum<=? and "
+              "statut='1' order by rowid"))
+        , m_regularisations(context.limitFile(Db::brs).prepare(
+              "select Numdoc, DateDoc, DateNum, Qe, Qs from fbrS where codeprod=? and datenum<=? order by rowid"))
         , m_suppliers(context.limitFile(Db::four).prepare(
               "select codefour, four from ffour where codefour in (select value from json_each(?))"))
-        , m_clients(
-              context.limitFile(Db::client)
-                  .prepare(
-                      "select codeclient, client from fclient where codeclient in (select value from json_each(?))"))
+        , m_clients(context.limitFile(Db::client)
+                        .prepare("select codeclient, client from fclient where codeclient in (select value from "
+                                 "json_each(?))"))
     { }
 
-    std::vector<CardLine> card(const QString &designation, qint64 from, qint64 to)
+    PlainRows rows(const QString &designation, qint64 from, qint64 to)
     {
         m_product.bind(1, designation.toUtf8());
         const bool found = m_product.next();
         const qint64 code = found ? m_product.integer(0) : 0;
         qint64 stock = found ? m_product.integer(1) : 0;
         m_product.reset();
-        stock += sumBefore(m_receivedBefore, code, from) - sumBefore(m_invoicedBefore, code, from);
-        bindCodeAndDay(m_regularisedBefore, code, from);
-        if (m_regularisedBefore.next())
-            stock += m_regularisedBefore.integer(0) - m_regularisedBefore.integer(1);
-        m_regularisedBefore.reset();
 
-        std::vector<CardLine> lines;
-        readMovements(m_receptions, code, from, to, lines, [&](CardLine &line) {
-            line.kind = QStringLiteral("BR");
-            line.partner = m_receptions.integer(3);
-            line.in = m_receptions.integer(4);
-        });
-        readMovements(m_invoices, code, from, to, lines, [&](CardLine &line) {
-            line.kind = QStringLiteral("FAC");
-            line.partner = m_invoices.integer(3);
-            line.out = m_invoices.integer(4);
-        });
-        readMovements(m_regularisations, code, from, to, lines, [&](CardLine &line) {
-            line.kind = QStringLiteral("BRS");
-            line.text = QStringLiteral("Régul. stock BRS");
-            line.in = m_regularisations.integer(3);
-            line.out = m_regularisations.integer(4);
-        });
-        const QHash<qint64, QString> suppliers = names(m_suppliers, lines, QStringLiteral("BR"));
-        const QHash<qint64, QString> clients = names(m_clients, lines, QStringLiteral("FAC"));
-        for (CardLine &line : lines) {
-            if (line.kind == QLatin1String("BR"))
-                line.text = QStringLiteral("Réception  ( ") + suppliers.value(line.partner, QStringLiteral("x"))
-                    + QStringLiteral(" )");
-            else if (line.kind == QLatin1String("FAC"))
-                line.text = QStringLiteral("Vente (Facture)  ( ")
-                    + clients.value(line.partner, QStringLiteral("inconnu")) + QStringLiteral(" )");
-        }
-        std::stable_sort(
-            lines.begin(), lines.end(), [](const CardLine &a, const CardLine &b) { return a.dayKey < b.dayKey; });
-        for (CardLine &line : lines) {
+        std::vector<Line> lines;
+        QByteArrayList suppliers;
+        QByteArrayList clients;
+        read(m_receptions, code, from, to, Kind::Reception, stock, lines, suppliers);
+        read(m_invoices, code, from, to, Kind::Invoice, stock, lines, clients);
+        read(m_regularisations, code, from, to, Kind::Regularisation, stock, lines, clients);
+        const QHash<qint64, QString> supplierNames = names(m_suppliers, suppliers);
+        const QHash<qint64, QString> clientNames = names(m_clients, clients);
+        std::stable_sort(lines.begin(), lines.end(), [](const Line &a, const Line &b) { return a.dayKey < b.dayKey; });
+
+        PlainRows rows;
+        rows.reserve(lines.size() + 2);
+        rows.push_back(
+            {QString(), QString(), QString(), QStringLiteral(" ANCIEN STOCK ..."), QString(), QString(), stock});
+        qint64 totalIn = 0;
+        qint64 totalOut = 0;
+        for (const Line &line : lines) {
             stock += line.in - line.out;
-            line.stock = stock;
+            totalIn += line.in;
+            totalOut += line.out;
+            QString kind;
+            QString text;
+            switch (line.kind) {
+            case Kind::Reception:
+                kind = QStringLiteral("BR");
+                text = QStringLiteral("Réception  ( ") + supplierNames.value(line.partner, QStringLiteral("x"))
+                    + QStringLiteral(" )");
+                break;
+            case Kind::Invoice:
+                kind = QStringLiteral("FAC");
+                text = QStringLiteral("Vente (Facture)  ( ")
+                    + clientNames.value(line.partner, QStringLiteral("inconnu")) + QStringLiteral(" )");
+                break;
+            case Kind::Regularisation:
+                kind = QStringLiteral("BRS");
+                text = QStringLiteral("Régul. stock BRS");
+                break;
+            }
+            rows.push_back({line.date, kind, line.number, text, line.in, line.out, stock});
         }
-        return lines;
+        rows.push_back({QString(), QString(), QString(), QStringLiteral("TOTAUX..."), totalIn, totalOut, stock});
+        return rows;
     }
 
 private:
-    static void bindCodeAndDay(DirectStatement &statement, qint64 code, qint64 day)
+    enum class Kind { Reception, Invoice, Regularisation };
+    struct Line {
+        qint32 dayKey;
+        Kind kind;
+        QString date;
+        qint64 number;
+        qint64 partner;
+        qint64 in;
+        qint64 out;
+    };
+
+    // One file's lines up to the last day: before the first day into the stock, the others kept.
+    static void read(DirectStatement &statement, qint64 code, qint64 from, qint64 to, Kind kind, qint64 &stock,
+        std::vector<Line> &lines, QByteArrayList &partners)
     {
         statement.bind(1, code);
-        statement.bind(2, day);
-    }
-
-    static qint64 sumBefore(DirectStatement &statement, qint64 code, qint64 day)
-    {
-        bindCodeAndDay(statement, code, day);
-        const qint64 sum = statement.next() ? statement.integer(0) : 0;
-        statement.reset();
-        return sum;
-    }
-
-    template <typename Describe>
-    static void readMovements(DirectStatement &statement, qint64 code, qint64 from, qint64 to,
-        std::vector<CardLine> &lines, Describe describe)
-    {
-        bindCodeAndDay(statement, code, from);
-        statement.bind(3, to);
+        statement.bind(2, to);
         while (statement.next()) {
-            CardLine line;
-            line.number = statement.integer(0);
-            line.date = QString::fromUtf8(statement.text(1));
-            line.dayKey = qint32(statement.integer(2));
-            describe(line);
-            lines.push_back(std::move(line));
+            const qint32 dayKey = qint32(statement.integer(2));
+            const qint64 in = kind == Kind::Reception ? statement.integer(4)
+                : kind == Kind::Regularisation        ? statement.integer(3)
+                                                      : 0;
+            const qint64 out = kind == Kind::Invoice ? statement.integer(4)
+                : kind == Kind::Regularisation       ? statement.integer(4)
+                                                     : 0;
+            if (dayKey < from) {
+                stock += in - out;
+                continue;
+            }
+            const qint64 partner = kind == Kind::Regularisation ? 0 : statement.integer(3);
+            if (kind != Kind::Regularisation)
+                partners << QByteArray::number(partner);
+            lines.push_back(
+                {dayKey, kind, QString::fromUtf8(statement.text(1)), statement.integer(0), partner, in, out});
         }
         statement.reset();
     }
 
-    // The names of the partners of one kind of line, all codes bound at once as a JSON array.
-    static QHash<qint64, QString> names(
-        DirectStatement &statement, const std::vector<CardLine> &lines, const QString &kind)
+    // The names of the partners of one kind of line, all codes bound at once as a JSON array; the
+    // first row of a code stored twice.
+    static QHash<qint64, QString> names(DirectStatement &statement, const QByteArrayList &codes)
     {
-        QSet<qint64> codes;
-        for (const CardLine &line : lines) {
-            if (line.kind == kind)
-                codes.insert(line.partner);
-        }
-        QStringList numbers;
-        for (const qint64 code : codes)
-            numbers << QString::number(code);
-        statement.bind(1, (u'[' + numbers.join(u',') + u']').toUtf8());
         QHash<qint64, QString> read;
+        if (codes.isEmpty())
+            return read;
+        statement.bind(1, '[' + codes.join(',') + ']');
         while (statement.next()) {
             if (!read.contains(statement.integer(0)))
                 read.insert(statement.integer(0), QString::fromUtf8(statement.text(1)));
@@ -503,38 +490,12 @@ private:
     }
 
     DirectStatement m_product;
-    DirectStatement m_receivedBefore;
-    DirectStatement m_invoicedBefore;
-    DirectStatement m_regularisedBefore;
     DirectStatement m_receptions;
     DirectStatement m_invoices;
     DirectStatement m_regularisations;
     DirectStatement m_suppliers;
     DirectStatement m_clients;
 };
-
-QString compareCard(const ListModel &shown, const std::vector<CardLine> &expected)
-{
-    // The old stock row, the movements, the totals row.
-    if (shown.rowCount() != int(expected.size()) + 2)
-        return QStringLiteral("%1 rows / %2").arg(shown.rowCount()).arg(expected.size() + 2);
-    for (int row = 0; row < int(expected.size()); ++row) {
-        const CardLine &line = expected[size_t(row)];
-        const int at = row + 1;
-        const bool same = shown.cell(at, 0).displayText(ColumnKind::Text) == line.date
-            && shown.cell(at, 1).displayText(ColumnKind::Text) == line.kind && shown.cell(at, 2).number() == line.number
-            && shown.cell(at, 3).displayText(ColumnKind::Text) == line.text && shown.cell(at, 4).number() == line.in
-            && shown.cell(at, 5).number() == line.out && shown.cell(at, 6).number() == line.stock;
-        if (!same)
-            return QStringLiteral("row %1: %2 %3 / %4 %5")
-                .arg(at)
-                .arg(shown.cell(at, 3).displayText(ColumnKind::Text))
-                .arg(shown.cell(at, 6).number())
-                .arg(line.text)
-                .arg(line.stock);
-    }
-    return {};
-}
 
 // The busiest product's card over every document of the shop.
 Entry stockCardEntry(const BenchContext &context)
@@ -546,7 +507,7 @@ Entry stockCardEntry(const BenchContext &context)
         QString designation;
         qint64 from = 0;
         qint64 to = 0;
-        size_t sink = 0;
+        PlainRows rows;
     };
     auto state = std::make_shared<State>();
     const Lookup<Product> product = findProductByCode(busiestProduct(context));
@@ -566,10 +527,14 @@ Entry stockCardEntry(const BenchContext &context)
     Entry entry;
     entry.name = QStringLiteral("stock card");
     entry.program.run = [state] { state->page->showStockCard(); };
-    entry.limit.run = [state] { state->sink += state->limit->card(state->designation, state->from, state->to).size(); };
+    entry.limit.run = [state] { state->rows = state->limit->rows(state->designation, state->from, state->to); };
+    entry.limit.finish = [state] { state->rows.clear(); };
     entry.check = [state]() -> QString {
         state->page->showStockCard();
-        return compareCard(*state->page->cardModel, state->limit->card(state->designation, state->from, state->to));
+        const PlainRows expected = state->limit->rows(state->designation, state->from, state->to);
+        if (expected.size() < 3)
+            return QStringLiteral("no movement on the card");
+        return compareRows(*state->page->cardModel, expected);
     };
     return entry;
 }
@@ -809,13 +774,15 @@ QString compareWindowLists(const WindowLists &shown, const WindowLists &expected
 }
 
 // Menu command 10 the first time: the stock window built with its nine tabs, every list it fills
-// when it opens filled, shown on the reception tab and its events processed.
+// when it opens filled, shown on the reception tab and its events processed. By hand: the same
+// lists, and an empty window shown.
 Entry stockWindowEntry(const BenchContext &context)
 {
     struct State {
         std::unique_ptr<StockWindow> window;
         std::unique_ptr<WindowListsLimit> limit;
-        qsizetype sink = 0;
+        WindowLists lists;
+        EmptyWindow empty;
     };
     auto state = std::make_shared<State>();
     state->limit = std::make_unique<WindowListsLimit>(context);
@@ -828,10 +795,12 @@ Entry stockWindowEntry(const BenchContext &context)
     };
     entry.program.finish = [state] { state->window.reset(); };
     entry.limit.run = [state] {
-        const WindowLists lists = state->limit->lists();
-        state->sink += lists.productCount + lists.receptions.size() + lists.deliveries.size() + lists.invoices.size()
-            + lists.proformas.size() + lists.regularisations.size() + lists.trucks.size() + lists.drivers.size()
-            + lists.registrations.size() + lists.families.size() + lists.designations.size();
+        state->lists = state->limit->lists();
+        state->empty.show();
+    };
+    entry.limit.finish = [state] {
+        state->empty.close();
+        state->lists = {};
     };
     entry.check = [state]() -> QString {
         StockWindow window;

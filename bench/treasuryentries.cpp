@@ -195,6 +195,7 @@ Entry statementEntry(const BenchContext &context)
     entry.name = QStringLiteral("account statement of the busiest client over the year");
     entry.program.run = [state] { state->page->showButton->click(); };
     entry.limit.run = [=] { state->rows = state->limit->rows(state->name, firstDay, lastDay, state->balances); };
+    entry.limit.finish = [state] { state->rows.clear(); };
     entry.check = [=]() -> QString {
         state->page->showButton->click();
         QStringList balances;
@@ -288,6 +289,7 @@ Entry balanceStateEntry(const BenchContext &context, PartnerKind kind)
                                              : QStringLiteral("global balance state of the suppliers");
     entry.program.run = [state] { state->page->showButton->click(); };
     entry.limit.run = [state] { state->rows = state->limit->rows(); };
+    entry.limit.finish = [state] { state->rows.clear(); };
     entry.check = [state]() -> QString {
         state->page->showButton->click();
         const PlainRows expected = state->limit->rows();
@@ -363,6 +365,7 @@ Entry marginEntry(const BenchContext &context)
     entry.name = QStringLiteral("gross margin of the year, every family");
     entry.program.run = [state] { state->page->showButton->click(); };
     entry.limit.run = [=] { state->rows = state->limit->rows(firstDay, lastDay); };
+    entry.limit.finish = [state] { state->rows.clear(); };
     entry.check = [=]() -> QString {
         state->page->showButton->click();
         const PlainRows expected = state->limit->rows(firstDay, lastDay);

@@ -154,6 +154,75 @@ bool isDatabaseOrJournal(const QString &name)
     return false;
 }
 
+// Every database file written to `folder` by the online backup from the connections given, each
+// copy checked with the engine's integrity check on the connection that wrote it, and whatever
+// else Data holds copied beside them.
+bool backUpFiles(std::map<Db::Connection, File> &files, const QString &dataFolder, const QString &folder)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    for (const DatabaseFile &file : databaseFiles()) {
+        const QString copy = QDir(folder).filePath(fileName(file));
+        QFile::remove(copy);
+        File target(copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        if (!target.isOpen() || !copyWhole(files.at(file.connection).handle(), target.handle()))
+            return false;
+        Statement integrity = target.prepare("PRAGMA integrity_check");
+        if (!integrity.next() || integrity.text(0) != QLatin1String("ok"))
+            return false;
+    }
+    const QDir data(dataFolder);
+    for (const QFileInfo &entry : data.entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (isDatabaseOrJournal(entry.fileName()))
+            continue;
+        const QString copy = QDir(folder).filePath(entry.fileName());
+        QFile::remove(copy);
+        if (!QFile::copy(entry.filePath(), copy))
+            return false;
+    }
+    return true;
+}
+
+// The thirteen files of a folder, each on a connection of its own.
+std::map<Db::Connection, File> openFiles(const QString &folder, int flags, QString *error)
+{
+    std::map<Db::Connection, File> files;
+    for (const DatabaseFile &file : databaseFiles()) {
+        File opened(QDir(folder).filePath(fileName(file)), flags);
+        if (!opened.isOpen() && error->isEmpty())
+            *error = opened.error();
+        files[file.connection] = std::move(opened);
+    }
+    return files;
+}
+
+// What a database file holds, whatever its pages: every table's rows in order, values with
+// their types, as one digest.
+QString contentDigest(const QString &path)
+{
+    File file(path, SQLITE_OPEN_READONLY);
+    Statement tables = file.prepare("select name from sqlite_master where type='table' order by name");
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    while (tables.next()) {
+        const QByteArray table = tables.text(0).toUtf8();
+        digest.addData(table);
+        Statement rows = file.prepare(("select * from \"" + table + "\" order by rowid").constData());
+        while (rows.next()) {
+            for (int column = 0; column < rows.columnCount(); ++column)
+                digest.addData(rows.text(column).toUtf8() + '|');
+        }
+    }
+    return QString::fromLatin1(digest.result().toHex());
+}
+
+QStringList contentDigests(const QString &folder)
+{
+    QStringList digests;
+    for (const DatabaseFile &file : databaseFiles())
+        digests << fileName(file) + u' ' + contentDigest(QDir(folder).filePath(fileName(file)));
+    return digests;
+}
+
 // What a closing leaves stored, read back for the check: the carried figures with their stored
 // types, the parameter row, the rows left in the movement tables, the figures in memory and the
 // backup's files with a digest of each.
@@ -450,31 +519,7 @@ private:
     }
 
     // The thirteen copies, each checked, and whatever else Data holds.
-    bool backUp()
-    {
-        if (!QDir().mkpath(m_backup))
-            return false;
-        for (const DatabaseFile &file : databaseFiles()) {
-            const QString copy = QDir(m_backup).filePath(fileName(file));
-            QFile::remove(copy);
-            File target(copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-            if (!target.isOpen() || !copyWhole(files(file.connection).handle(), target.handle()))
-                return false;
-            Statement integrity = target.prepare("PRAGMA integrity_check");
-            if (!integrity.next() || integrity.text(0) != QLatin1String("ok"))
-                return false;
-        }
-        const QDir data(m_data);
-        for (const QFileInfo &entry : data.entryInfoList(QDir::Files | QDir::Hidden)) {
-            if (isDatabaseOrJournal(entry.fileName()))
-                continue;
-            const QString copy = QDir(m_backup).filePath(entry.fileName());
-            QFile::remove(copy);
-            if (!QFile::copy(entry.filePath(), copy))
-                return false;
-        }
-        return true;
-    }
+    bool backUp() { return backUpFiles(m_files, m_data, m_backup); }
 
     // Both positions: the initial balances in memory and one statement per file.
     std::pair<qint64, qint64> positions()
@@ -545,9 +590,249 @@ Entry yearClosingEntry(const BenchContext &context)
     return entry;
 }
 
+// "Sauvegarder": the thirteen files copied by the engine's online backup while they stay open,
+// each copy checked. By hand: the same online backups from connections of the limit's own and
+// the same integrity checks. Each run writes a new backup: the last one is removed untimed.
+Entry backupEntry(const BenchContext &context)
+{
+    struct State {
+        std::map<Db::Connection, File> files;
+        QString dataFolder;
+        QString programBackup;
+        QString limitBackup;
+        QString error;
+        QString name;
+    };
+    auto state = std::make_shared<State>();
+    state->dataFolder = context.dataFolder();
+    state->files = openFiles(state->dataFolder, SQLITE_OPEN_READWRITE, &state->error);
+    state->name = backupName(QDate::currentDate());
+    state->programBackup = backupFolder(state->name);
+    state->limitBackup = QFileInfo(state->dataFolder).absoluteDir().filePath(QStringLiteral("limit-backup"));
+    Entry entry;
+    entry.name = QStringLiteral("backup of the thirteen files");
+    entry.program.prepare = [state] { QDir(state->programBackup).removeRecursively(); };
+    entry.program.run = [state] { makeBackup(state->name); };
+    entry.limit.prepare = [state] { QDir(state->limitBackup).removeRecursively(); };
+    entry.limit.run = [state] { backUpFiles(state->files, state->dataFolder, state->limitBackup); };
+    entry.check = [entry, state]() -> QString {
+        if (!state->error.isEmpty())
+            return state->error;
+        entry.program.prepare();
+        if (!makeBackup(state->name).isDone())
+            return QStringLiteral("the program's backup failed");
+        entry.limit.prepare();
+        if (!backUpFiles(state->files, state->dataFolder, state->limitBackup))
+            return QStringLiteral("the limit's backup failed");
+        const QStringList program = contentDigests(state->programBackup);
+        const QStringList limit = contentDigests(state->limitBackup);
+        const QString difference = firstDifference(QStringLiteral("backup"), program, limit);
+        if (!difference.isEmpty())
+            return difference;
+        return firstDifference(QStringLiteral("backup and data"), program, contentDigests(state->dataFolder));
+    };
+    return entry;
+}
+
+// "Restaurer" of a backup of the shop, on a copy of its own: the program's restore closes its
+// connections, swaps a copy of the backup in for Data and opens the files again, so the other
+// entries' connections must stay away from that folder. By hand: each file of the backup
+// checked as the program checks it (integrity, tables) and copied by the online backup into a
+// new folder that then takes Data's place, the files opened again and the parameter row read.
+Entry restoreEntry(const BenchContext &context)
+{
+    struct State {
+        QTemporaryDir place;
+        QString mainData;
+        QString data;
+        QString name;
+        QString backup;
+        std::map<Db::Connection, File> files;
+        QString error;
+
+        bool openProgramHere() { return openDatabases(data).isEmpty(); }
+        // Data moved away from the backup, so a restore must bring it back.
+        void spoil()
+        {
+            File products(QDir(data).filePath(QStringLiteral("prod.db")), SQLITE_OPEN_READWRITE);
+            products.execute("insert into fcamion (camion) values ('APRES LA SAUVEGARDE')");
+        }
+        void openProgramOnMain()
+        {
+            openDatabases(mainData);
+            loadParameters();
+        }
+    };
+    auto state = std::make_shared<State>();
+    state->mainData = context.dataFolder();
+    state->data = QDir(state->place.path()).filePath(QStringLiteral("Data"));
+    state->name = backupName(QDate::currentDate());
+    state->backup = QDir(state->place.path()).filePath(QStringLiteral("sauvegardes/") + state->name);
+    // The shop copied, and a backup of it made there by the program, once.
+    QDir().mkpath(state->data);
+    for (const DatabaseFile &file : databaseFiles())
+        QFile::copy(QDir(state->mainData).filePath(fileName(file)), QDir(state->data).filePath(fileName(file)));
+    if (state->openProgramHere() && !makeBackup(state->name).isDone())
+        state->error = QStringLiteral("no backup to restore");
+    state->openProgramOnMain();
+    auto limit = [state] {
+        const QString staging = state->data + QStringLiteral(".staging");
+        QDir(staging).removeRecursively();
+        if (!QDir().mkpath(staging))
+            return false;
+        for (const DatabaseFile &file : databaseFiles()) {
+            File source(QDir(state->backup).filePath(fileName(file)), SQLITE_OPEN_READONLY);
+            Statement integrity = source.prepare("PRAGMA integrity_check");
+            if (!integrity.next() || integrity.text(0) != QLatin1String("ok"))
+                return false;
+            Statement tables = source.prepare("SELECT lower(name) FROM sqlite_master WHERE type='table'");
+            QStringList names;
+            while (tables.next())
+                names << tables.text(0);
+            for (const QString &table : file.tables) {
+                if (!names.contains(table.toLower()))
+                    return false;
+            }
+            // A new file of the staging folder: nothing to keep a journal of, nothing to wait
+            // for the disk for until the folder is in place, as for a copied file.
+            File target(QDir(staging).filePath(fileName(file)), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            if (!target.execute("PRAGMA journal_mode=OFF") || !target.execute("PRAGMA synchronous=OFF")
+                || !copyWhole(source.handle(), target.handle()))
+                return false;
+        }
+        const QString previous = state->data + QStringLiteral(".previous");
+        if (!QDir().rename(state->data, previous) || !QDir().rename(staging, state->data))
+            return false;
+        QDir(previous).removeRecursively();
+        state->files = openFiles(state->data, SQLITE_OPEN_READWRITE, &state->error);
+        Statement parameters = state->files.at(Db::param).prepare("select * from FParam");
+        while (parameters.next()) { }
+        return state->error.isEmpty();
+    };
+    Entry entry;
+    entry.name = QStringLiteral("restore of the thirteen files");
+    entry.program.prepare = [state] { state->openProgramHere(); };
+    entry.program.run = [state] { restoreBackup(state->name); };
+    entry.program.finish = [state] { state->openProgramOnMain(); };
+    entry.limit.run = limit;
+    entry.limit.finish = [state] { state->files.clear(); };
+    entry.check = [entry, state, limit]() -> QString {
+        if (!state->error.isEmpty())
+            return state->error;
+        const QStringList backup = contentDigests(state->backup);
+        state->spoil();
+        entry.program.prepare();
+        const bool restored = restoreBackup(state->name).isDone();
+        entry.program.finish();
+        if (!restored)
+            return QStringLiteral("the program's restore failed");
+        QString difference
+            = firstDifference(QStringLiteral("restored by the program"), contentDigests(state->data), backup);
+        if (!difference.isEmpty())
+            return difference;
+        state->spoil();
+        const bool byHand = limit();
+        entry.limit.finish();
+        if (!byHand)
+            return QStringLiteral("the limit's restore failed");
+        return firstDifference(QStringLiteral("restored by hand"), contentDigests(state->data), backup);
+    };
+    return entry;
+}
+
+// The first opening of files made before the program's indexes: each file opened and checked,
+// the missing indexes made. By hand: the thirteen files opened (a first read each) and the same
+// CREATE INDEX statements. Each run opens a fresh copy of the files without those indexes.
+Entry firstOpeningEntry(const BenchContext &context)
+{
+    struct State {
+        QTemporaryDir place;
+        QString mainData;
+        QString pristine;
+        QString data;
+        std::map<Db::Connection, File> files;
+        QString error;
+
+        void copyPristine()
+        {
+            QDir(data).removeRecursively();
+            QDir().mkpath(data);
+            for (const DatabaseFile &file : databaseFiles())
+                QFile::copy(QDir(pristine).filePath(fileName(file)), QDir(data).filePath(fileName(file)));
+        }
+        QStringList indexes()
+        {
+            QStringList names;
+            for (const DatabaseFile &file : databaseFiles()) {
+                File opened(QDir(data).filePath(fileName(file)), SQLITE_OPEN_READONLY);
+                Statement rows = opened.prepare("select name, sql from sqlite_master where type='index' order by name");
+                while (rows.next())
+                    names << rows.text(0) + u' ' + rows.text(1);
+            }
+            return names;
+        }
+    };
+    auto state = std::make_shared<State>();
+    state->mainData = context.dataFolder();
+    state->pristine = QDir(state->place.path()).filePath(QStringLiteral("pristine"));
+    state->data = QDir(state->place.path()).filePath(QStringLiteral("Data"));
+    QDir().mkpath(state->pristine);
+    for (const DatabaseFile &file : databaseFiles())
+        QFile::copy(QDir(state->mainData).filePath(fileName(file)), QDir(state->pristine).filePath(fileName(file)));
+    {
+        std::map<Db::Connection, File> files = openFiles(state->pristine, SQLITE_OPEN_READWRITE, &state->error);
+        for (const IndexDefinition &index : programIndexes()) {
+            const QByteArray drop = QByteArray("DROP INDEX IF EXISTS ") + index.name;
+            if (!files.at(index.connection).execute(drop.constData()) && state->error.isEmpty())
+                state->error = files.at(index.connection).error();
+        }
+    }
+    Entry entry;
+    entry.name = QStringLiteral("first opening of files without the program's indexes");
+    entry.program.prepare = [state] {
+        closeDatabases();
+        state->copyPristine();
+    };
+    entry.program.run = [state] { openDatabases(state->data); };
+    entry.program.finish = [state] {
+        openDatabases(state->mainData);
+        loadParameters();
+    };
+    entry.limit.prepare = [state] { state->copyPristine(); };
+    entry.limit.run = [state] {
+        for (const DatabaseFile &file : databaseFiles()) {
+            File opened(QDir(state->data).filePath(fileName(file)), SQLITE_OPEN_READWRITE);
+            opened.execute("SELECT count(*) FROM sqlite_master");
+            state->files[file.connection] = std::move(opened);
+        }
+        for (const IndexDefinition &index : programIndexes())
+            state->files.at(index.connection).execute(index.statement);
+    };
+    entry.limit.finish = [state] { state->files.clear(); };
+    entry.check = [entry, state]() -> QString {
+        if (!state->error.isEmpty())
+            return state->error;
+        entry.program.prepare();
+        entry.program.run();
+        entry.program.finish();
+        const QStringList program = state->indexes();
+        entry.limit.prepare();
+        entry.limit.run();
+        entry.limit.finish();
+        const QStringList limit = state->indexes();
+        bool made = false;
+        for (const IndexDefinition &index : programIndexes())
+            made = made || program.join(u'\n').contains(QLatin1String(index.name));
+        if (!made)
+            return QStringLiteral("the program made no index");
+        return firstDifference(QStringLiteral("indexes"), program, limit);
+    };
+    return entry;
+}
+
 } // namespace
 
 std::vector<Entry> utilityEntries(const BenchContext &context)
 {
-    return {yearClosingEntry(context)};
+    return {backupEntry(context), restoreEntry(context), firstOpeningEntry(context), yearClosingEntry(context)};
 }

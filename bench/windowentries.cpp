@@ -131,6 +131,13 @@ struct TablesLimit {
         , suppliers(context.limitFile(Db::four).prepare("select * from fFour order by Four"))
     { }
 
+    void clear()
+    {
+        productRows.clear();
+        clientRows.clear();
+        supplierRows.clear();
+    }
+
     void read()
     {
         productRows = readRows(products, {0, 5, 6, 7, 8});
@@ -161,7 +168,10 @@ Entry tablesWindowEntry(const BenchContext &context)
         state->limit->read();
         state->empty.show();
     };
-    entry.limit.finish = [state] { state->empty.close(); };
+    entry.limit.finish = [state] {
+        state->empty.close();
+        state->limit->clear();
+    };
     entry.check = [state]() -> QString {
         TablesWindow window;
         window.openOn(TablesWindow::Products);
@@ -267,7 +277,10 @@ Entry treasuryWindowEntry(const BenchContext &context)
         state->read = state->limit->read();
         state->empty.show();
     };
-    entry.limit.finish = [state] { state->empty.close(); };
+    entry.limit.finish = [state] {
+        state->empty.close();
+        state->read = {};
+    };
     entry.check = [state]() -> QString {
         TreasuryWindow window;
         window.openOn(TreasuryWindow::CashOperations);
@@ -317,7 +330,10 @@ Entry journalsWindowEntry(const BenchContext &context)
         state->read = state->lists();
         state->empty.show();
     };
-    entry.limit.finish = [state] { state->empty.close(); };
+    entry.limit.finish = [state] {
+        state->empty.close();
+        state->read.clear();
+    };
     entry.check = [state]() -> QString {
         JournalsWindow window;
         window.openOn(JournalsWindow::Receptions);
