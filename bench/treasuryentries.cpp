@@ -195,7 +195,7 @@ QList<Line> programStatement(const QString &name, qint32 firstDay, qint32 lastDa
     QList<Line> lines;
     if (statement) {
         for (const StatementLine &line : statement->lines)
-            lines.append({line.date, line.dayKey, line.label, line.debit, line.credit, line.balance});
+            lines.append({line.date, line.calendarKey, line.label, line.debit, line.credit, line.balance});
     }
     return lines;
 }
