@@ -95,7 +95,7 @@ public:
             for (int column = 0; column < detailColumns; ++column)
                 texts << (found ? text(m_clientDetails, column) : QString());
             m_clientDetails.reset();
-            texts << header[1] << header[2] << vatCaption(header[1]) << totalFieldText(totals.ht)
+            texts << header[1] << header[2] << vatCaption(typedVatRate(header[1])) << totalFieldText(totals.ht)
                   << totalFieldText(totals.tva) << totalFieldText(totals.timbre) << totalFieldText(totals.ttc)
                   << totalInWords(totals);
         }

@@ -459,7 +459,7 @@ public:
         , m_cancelled(m_file.prepare("select 1 from facv where statut='0' and numdoc=?"))
         , m_product(context.limitFile(Db::prod).prepare(
               "select codeprod, ref, pvd, pvg from fprod where fam=? and ref=? and prod=?"))
-        , m_client(m_clients.prepare("select codeclient from fclient where client=?"))
+        , m_client(m_clients.prepare("select codeclient, ad, rc, mf, art, nis from fclient where client=?"))
         , m_clientStored(m_clients.prepare("select 1 from fclient where codeclient=?"))
         , m_storeClient(
               m_clients.prepare("update fclient set client=?, ad=?, rc=?, mf=?, art=?, nis=? where codeclient=?"))
@@ -507,12 +507,22 @@ public:
     }
 
 private:
+    // The client's row stored again: with the typed details when they were filled from it,
+    // else with its own.
     qint64 storeClient(const InvoiceHeader &h)
     {
-        const qint64 client = first(m_client, {h.clientName});
+        m_client.bind(1, h.clientName.toUtf8());
+        m_client.next();
+        const qint64 client = m_client.integer(0);
+        QStringList details{h.address, h.rc, h.mf, h.article, h.nis};
+        if (h.detailsShownFor != h.clientName) {
+            for (int i = 0; i < details.size(); ++i)
+                details[i] = QString::fromUtf8(m_client.text(i + 1));
+        }
+        m_client.reset();
         m_clients.execute("BEGIN IMMEDIATE");
         exists(m_clientStored, {client});
-        write(m_storeClient, {h.clientName, h.address, h.rc, h.mf, h.article, h.nis, client});
+        write(m_storeClient, {h.clientName, details[0], details[1], details[2], details[3], details[4], client});
         m_clients.execute("COMMIT");
         return client;
     }
@@ -521,20 +531,19 @@ private:
     {
         const qint64 number = *h.number;
         const qint64 dayKey = dateToDateNum(h.date);
+        const qint64 rate = typedVatRate(h.typedRate);
         const InvoiceTotals totals
-            = computeInvoiceTotals(first(m_ht, {number}), typedVatRate(h.typedRate), h.paidInCash)
-                  .value_or(InvoiceTotals());
+            = computeInvoiceTotals(first(m_ht, {number}), rate, h.paidInCash).value_or(InvoiceTotals());
         exists(m_settled, {number});
         write(m_settlement,
-            {h.date, dayKey, client, totals.ht, h.typedRate, totals.tva, totals.timbre, totals.ttc, h.paymentMode,
-                number});
+            {h.date, dayKey, client, totals.ht, rate, totals.tva, totals.timbre, totals.ttc, h.paymentMode, number});
         write(m_spread, {h.date, dayKey, client, number});
         return totals;
     }
 
     static void show(const InvoiceHeader &h, const InvoiceTotals &totals, BareForm &form)
     {
-        form.setFields({vatCaption(h.typedRate), totalFieldText(totals.ht), totalFieldText(totals.tva),
+        form.setFields({vatCaption(typedVatRate(h.typedRate)), totalFieldText(totals.ht), totalFieldText(totals.tva),
             totalFieldText(totals.timbre), totalFieldText(totals.ttc), totalInWords(totals)});
     }
 

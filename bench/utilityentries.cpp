@@ -373,7 +373,7 @@ public:
         prepare();
     }
 
-    bool program() const { return closeYear(m_day).isDone(); }
+    bool program() const { return closeYear(automaticBackupName(m_day)).isDone(); }
 
     bool limit()
     {

@@ -43,7 +43,7 @@ struct ShopOptions {
 };
 
 // Changes whenever the same scale, seed and year give other rows, so kept shops are made again.
-inline constexpr int generatorVersion = 1;
+inline constexpr int generatorVersion = 2;
 // The access code of the generated parameter row.
 inline constexpr const char *generatedAccessCode = "1234";
 // Every scale has receptions of exactly these many product lines (the second capped by the

@@ -9,6 +9,7 @@ namespace {
 constexpr int firstAcceptedYear = 2014;
 constexpr int daysPerMonthKey = 31;
 constexpr int daysPerYearKey = 365;
+constexpr int daysPerCalendarYear = 372;
 constexpr int hundredths = 100;
 constexpr int groupSize = 3;
 constexpr int maxGroupedDigits = 18;
@@ -83,12 +84,26 @@ bool isValidDate(const QString &text)
     return day >= 1 && day <= 31 && month >= 1 && month <= 12 && year >= firstAcceptedYear;
 }
 
-qint32 dateToDateNum(const QString &date)
+namespace {
+
+qint32 keyOfDate(const QString &date, int keysPerYear)
 {
     const qint64 day = toInteger(date.left(2));
     const qint64 month = toInteger(date.mid(3, 2));
     const qint64 year = toInteger(date.right(4));
-    return static_cast<qint32>(day + daysPerMonthKey * month + daysPerYearKey * year);
+    return static_cast<qint32>(day + daysPerMonthKey * month + keysPerYear * year);
+}
+
+} // namespace
+
+qint32 dateToDateNum(const QString &date)
+{
+    return keyOfDate(date, daysPerYearKey);
+}
+
+qint32 dateToCalendarKey(const QString &date)
+{
+    return keyOfDate(date, daysPerCalendarYear);
 }
 
 bool isValidAmount(const QString &text)

@@ -17,8 +17,14 @@ qint64 toInteger(const QString &text);
 QString todayText();
 
 bool isValidDate(const QString &text);
-// day + 31 × month + 365 × year, kept in 32 bits; orders dates within one year only.
+// day + 31 × month + 365 × year, kept in 32 bits; orders dates within one year only. Stored as
+// DateNum beside every date, never used to compare dates.
 qint32 dateToDateNum(const QString &date);
+// day + 31 × month + 372 × year: a year takes more keys than its twelve months of 31 days, so
+// this one orders dates across a year end too, and one day to the next stays a small step.
+// Every period, "before" sum, date check and date ordering uses it; statements read the same
+// value from DateDoc as CALENDAR_KEY (storage/columns.h).
+qint32 dateToCalendarKey(const QString &date);
 
 // A typed amount or quantity: digits with at most one decimal mark ("." or ","), an optional
 // leading minus, spaces anywhere.

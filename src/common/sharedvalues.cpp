@@ -50,4 +50,6 @@ void loadParameters()
     const Lookup<StoredParameters> stored = readParameters();
     if (stored.isFound())
         shareParameters(stored.value());
+    else if (stored.isMissing())
+        shareParameters(StoredParameters{});
 }

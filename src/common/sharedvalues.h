@@ -30,8 +30,8 @@ const StoredParameters &defaultParameters();
 // The one reader of FParam: its row, no row, or a failed read (already reported).
 Lookup<StoredParameters> readParameters();
 
-// Reads the parameter row into the shared values; with no row they are left as they are, so a
-// new Data folder opens with the empty access code.
+// Reads the parameter row into the shared values; with no row they are all empty, so a new Data
+// folder opens with the empty access code (and a restored one leaves nothing of the replaced).
 void loadParameters();
 // Copies the shared part of a parameter row into memory.
 void shareParameters(const StoredParameters &parameters);

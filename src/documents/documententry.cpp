@@ -97,7 +97,10 @@ void DocumentEntry::registerReturnKeys(ReturnKeys &keys)
     if (f.numberBox)
         keys.onReturn(f.numberBox, [] {});
     if (f.partnerEdit)
-        keys.onReturn(f.partnerEdit, [this] { goTo(m_fields.designationEdit); });
+        keys.onReturn(f.partnerEdit, [this] {
+            takeTypedClient();
+            goTo(m_fields.designationEdit);
+        });
     keys.onReturn(f.familyEdit, [this] { goTo(m_fields.referenceEdit); });
     keys.onReturn(f.referenceEdit, [this] {
         m_values.reference = m_fields.referenceEdit->text();
@@ -136,8 +139,11 @@ bool DocumentEntry::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         // A field losing the focus while it is destroyed is no longer a QLineEdit here.
-        if (auto *field = qobject_cast<QLineEdit *>(watched))
+        if (auto *field = qobject_cast<QLineEdit *>(watched)) {
             offerMatches(field);
+            if (event->type() == QEvent::FocusOut && field == m_fields.partnerEdit)
+                takeTypedClient();
+        }
     }
     return QObject::eventFilter(watched, event);
 }
@@ -245,16 +251,37 @@ QWidget *DocumentEntry::choosePartner(const QString &code, const QString &name)
     m_values.partnerName = name;
     m_values.partnerCode = code;
     m_fields.partnerEdit->setText(name);
-    if (m_fields.partner == PartnerKind::Client && m_fields.oneColumnSelection)
+    if (fillsClientDetails())
         showClientDetails(name);
     return m_fields.designationEdit;
 }
 
-void DocumentEntry::showClientDetails(const QString &name)
+bool DocumentEntry::fillsClientDetails() const
+{
+    return m_fields.partner == PartnerKind::Client && m_fields.oneColumnSelection && m_fields.addressEdit;
+}
+
+void DocumentEntry::takeTypedClient()
+{
+    if (!fillsClientDetails() || m_choosing || !m_fields.partnerEdit)
+        return;
+    const QString name = m_fields.partnerEdit->text();
+    if (name.isEmpty() || name == m_detailsShownFor || showClientDetails(name))
+        return;
+    if (m_detailsShownFor.isEmpty())
+        return;
+    for (QLineEdit *field :
+        {m_fields.addressEdit, m_fields.rcEdit, m_fields.mfEdit, m_fields.articleEdit, m_fields.nisEdit})
+        setText(field, QString());
+    m_detailsShownFor.clear();
+}
+
+bool DocumentEntry::showClientDetails(const QString &name)
 {
     const Lookup<Partner> client = findPartnerByName(PartnerKind::Client, name);
     if (!client.isFound())
-        return;
+        return false;
+    m_detailsShownFor = client->name;
     m_values.partnerCode = QString::number(client->code);
     m_values.partnerName = client->name;
     m_values.partnerAddress = client->address;
@@ -269,6 +296,7 @@ void DocumentEntry::showClientDetails(const QString &name)
     setText(m_fields.mfEdit, m_values.partnerMf);
     setText(m_fields.articleEdit, m_values.partnerArticle);
     setText(m_fields.nisEdit, m_values.partnerNis);
+    return true;
 }
 
 QWidget *DocumentEntry::chooseProduct(const QString &code, const QString &designation)

@@ -126,6 +126,11 @@ public:
     // Return in "Désignation:": looks the typed designation up and shows its family,
     // reference and unit.
     void findProductByDesignation();
+    // Invoice tabs: the client whose stored details the five detail fields were filled from
+    // (chosen, typed in full or shown with its invoice), perhaps edited since; empty when they
+    // were typed by hand. A save replaces a known client's details only with its own.
+    const QString &clientDetailsShownFor() const { return m_detailsShownFor; }
+    void setClientDetailsShownFor(const QString &name) { m_detailsShownFor = name; }
     // The code of the product a "Supprimer" button acts on: the line chosen in the lines list
     // while the designation shown is still its own, else the product named in "Désignation:"
     // (0 when there is none); nothing when its lookup failed (already reported).
@@ -144,7 +149,12 @@ private:
     // Each fills the fields and gives the field the input goes to next.
     QWidget *choosePartner(const QString &code, const QString &name);
     QWidget *chooseProduct(const QString &code, const QString &designation);
-    void showClientDetails(const QString &name);
+    bool fillsClientDetails() const;
+    // Fills the details of a known client; returns whether it was one.
+    bool showClientDetails(const QString &name);
+    // The name in "Client:" as typed in full: a known client's details as choosing it gives them;
+    // another client's details are not left standing for a new one.
+    void takeTypedClient();
     void goTo(QWidget *field);
 
     DocumentFields m_fields;
@@ -155,6 +165,7 @@ private:
     bool m_choosing = false;
     // What the selection list was last filled with.
     QList<QStringList> m_shownSelection;
+    QString m_detailsShownFor;
 };
 
 // The text of a unit field, whichever kind it is.

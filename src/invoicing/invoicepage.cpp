@@ -284,6 +284,7 @@ InvoiceHeader InvoicePage::header() const
     h.mf = mfEdit->text();
     h.article = articleEdit->text();
     h.nis = nisEdit->text();
+    h.detailsShownFor = entry->clientDetailsShownFor();
     h.paymentMode = paymentModeEdit->text();
     h.typedRate = vatRateEdit->text();
     h.paidInCash = cashOption->isChecked();
@@ -323,6 +324,7 @@ void InvoicePage::showStored(const Invoice &invoice)
         mfEdit->setText(invoice.mf);
         articleEdit->setText(invoice.article);
         nisEdit->setText(invoice.nis);
+        entry->setClientDetailsShownFor(invoice.clientName);
         vatRateEdit->setText(invoice.rate);
         paymentModeEdit->setText(invoice.paymentMode);
         showTotals(invoice.totals);
@@ -492,7 +494,7 @@ void InvoicePage::printShownInvoice()
 
 void InvoicePage::showTotals(const InvoiceTotals &totals)
 {
-    captionOf(vatLabel)->setText(vatCaption(vatRateEdit->text()));
+    captionOf(vatLabel)->setText(vatCaption(typedVatRate(vatRateEdit->text())));
     totalHtLabel->setText(totalFieldText(totals.ht));
     vatLabel->setText(totalFieldText(totals.tva));
     stampLabel->setText(totalFieldText(totals.timbre));
@@ -519,6 +521,7 @@ void InvoicePage::clearInvoiceTab()
     paymentModeEdit->setText(QLatin1String(codes::cash));
     for (QLineEdit *field : {addressEdit, rcEdit, mfEdit, articleEdit, nisEdit})
         field->clear();
+    entry->setClientDetailsShownFor({});
     selectionList->clear();
 }
 

@@ -193,7 +193,7 @@ private:
         const QFont bold = m_canvas.font(kTextFont, kLineFontCm, QFont::Bold);
         const InvoiceTotals &t = m_invoice.totals;
         const QList<std::pair<QString, qint64>> totals{{QStringLiteral("Total HT:"), t.ht},
-            {vatCaption(m_invoice.rate), t.tva}, {QStringLiteral("TIMBRE:"), t.timbre},
+            {vatCaption(typedVatRate(m_invoice.rate)), t.tva}, {QStringLiteral("TIMBRE:"), t.timbre},
             {QStringLiteral("Total TTC:"), t.ttc}};
         double y = topCm + kFootGapCm;
         m_canvas.drawBand(QRectF(kTotalsCaptionCm - kCellPaddingCm, y, kRightCm - kTotalsCaptionCm + kCellPaddingCm,

@@ -13,6 +13,7 @@ namespace {
 const QString badNumber = QStringLiteral(
     "N° de document incorrect ! Utilisez le bouton (NOUVEAU) pour générer automatiquement un nouveau N° !");
 const QString badTtc = QStringLiteral("Montant ttc incorrect !");
+const QString badVatRate = QStringLiteral("Taux TVA incorrect !");
 const QString cancelledInvoice = QStringLiteral("Cette facture est annulée : récupérez-la d'abord !");
 const QString unknownClient = QStringLiteral("inconnu");
 
@@ -133,11 +134,13 @@ std::optional<qint64> writeClient(const InvoiceHeader &header)
         return std::nullopt;
     Partner client = found.isFound() ? found.value() : Partner{};
     client.name = header.clientName;
-    client.address = header.address;
-    client.rc = header.rc;
-    client.mf = header.mf;
-    client.article = header.article;
-    client.nis = header.nis;
+    if (!found.isFound() || header.detailsShownFor == header.clientName) {
+        client.address = header.address;
+        client.rc = header.rc;
+        client.mf = header.mf;
+        client.article = header.article;
+        client.nis = header.nis;
+    }
     if (!found.isFound())
         return insertNewPartner(PartnerKind::Client, client);
     if (!storePartner(PartnerKind::Client, client))
@@ -158,8 +161,9 @@ StoredTotals storeSettlement(InvoiceKind kind, const InvoiceHeader &header, qint
     const std::optional<qint64> ht = storedInvoiceHt(kind, QString::number(number));
     if (!ht)
         return {Outcome::failed(), {}};
-    const std::optional<InvoiceTotals> totals
-        = computeInvoiceTotals(*ht, typedVatRate(header.typedRate), header.paidInCash);
+    // The rate stored is the one the tax was computed at.
+    const qint64 rate = typedVatRate(header.typedRate);
+    const std::optional<InvoiceTotals> totals = computeInvoiceTotals(*ht, rate, header.paidInCash);
     if (!totals)
         return {refuse(badTtc), {}};
     const qint64 dayKey = dateToDateNum(header.date);
@@ -167,11 +171,11 @@ StoredTotals storeSettlement(InvoiceKind kind, const InvoiceHeader &header, qint
     if (!settled)
         return {Outcome::failed(), {}};
     const bool written = *settled ? runUpdate(s.connection, s.updateSettlement,
-                             {header.date, dayKey, clientCode, totals->ht, header.typedRate, totals->tva,
-                                 totals->timbre, totals->ttc, header.paymentMode, number})
+                             {header.date, dayKey, clientCode, totals->ht, rate, totals->tva, totals->timbre,
+                                 totals->ttc, header.paymentMode, number})
                                   : runUpdate(s.connection, s.insertSettlement,
-                                      {number, header.date, dayKey, clientCode, totals->ht, header.typedRate,
-                                          totals->tva, totals->timbre, totals->ttc, header.paymentMode});
+                                      {number, header.date, dayKey, clientCode, totals->ht, rate, totals->tva,
+                                          totals->timbre, totals->ttc, header.paymentMode});
     if (!written || !runUpdate(s.connection, s.spreadHeader, {header.date, dayKey, clientCode, number}))
         return {Outcome::failed(), {}};
     return {Outcome::done(), *totals};
@@ -244,6 +248,8 @@ std::optional<QString> checkInvoiceHeader(const InvoiceHeader &header)
         return QStringLiteral("Sélectionnez (ou saisissez) un client !");
     if (header.paymentMode.isEmpty())
         return QStringLiteral("Indiquez le mode de payement !");
+    if (typedVatRate(header.typedRate) < 0)
+        return badVatRate;
     return std::nullopt;
 }
 
@@ -255,6 +261,8 @@ ShownTotals currentInvoiceTotals(
         return {
             refuse(QStringLiteral("Impossible de calculer le total HT( n° de facture introuvable) ! ") + typedNumber),
             std::nullopt};
+    if (typedVatRate(typedRate) < 0)
+        return {refuse(badVatRate), std::nullopt};
     return {Outcome::done(), computeInvoiceTotals(*ht, typedVatRate(typedRate), paidInCash)};
 }
 

@@ -27,6 +27,9 @@ struct InvoiceHeader {
     QString mf;
     QString article;
     QString nis;
+    // The client whose stored details the five fields were filled from; a known client's details
+    // are replaced only when it is this one, so fields never filled from it cannot empty them.
+    QString detailsShownFor;
     QString paymentMode;
     QString typedRate; // "Taux TVA=" as typed; the tax is computed at its leading integer
     bool paidInCash = true; // the option "ESPECE" is checked: the stamp duty is due

@@ -27,9 +27,9 @@ qint64 typedVatRate(const QString &typed)
     return toInteger(typed);
 }
 
-QString vatCaption(const QString &typedRate)
+QString vatCaption(qint64 rate)
 {
-    return QStringLiteral("TVA (") + typedRate + QStringLiteral("%) :");
+    return QStringLiteral("TVA (") + QString::number(rate) + QStringLiteral("%) :");
 }
 
 std::optional<InvoiceTotals> computeInvoiceTotals(qint64 ht, qint64 rate, bool paidInCash)

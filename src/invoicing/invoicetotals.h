@@ -16,11 +16,13 @@ struct InvoiceTotals {
 };
 
 // The rate typed in "Taux TVA=" as a whole percent: its leading integer, so "19.6" and "19,6"
-// are 19, " 7" is 7 and a text without leading digits is 0.
+// are 19, " 7" is 7 and a text without leading digits is 0. The tax is computed, shown and
+// stored at it; a rate below 0 is refused.
 qint64 typedVatRate(const QString &typed);
 
-// "TVA (" + the rate as typed + "%) :", the caption in front of the VAT total.
-QString vatCaption(const QString &typedRate);
+// "TVA (" + the whole percent the tax is computed at + "%) :", the caption in front of the VAT
+// total.
+QString vatCaption(qint64 rate);
 
 // TVA = HT × rate ÷ 100 and the stamp (only when paid in cash) = (HT + TVA) ÷ 100 capped,
 // each truncated toward zero; TTC = HT + TVA + stamp. No value when a figure overflows 64 bits.

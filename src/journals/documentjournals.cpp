@@ -10,46 +10,46 @@ namespace {
 constexpr qint64 rowsPerProgress = 256;
 
 // The columns of the period statements, the same for the three line tables.
-enum LineColumn : int { DateDoc, DateNum, Numdoc, PartnerCode, CodeProd, Qte, Pu, Mnt };
+enum LineColumn : int { DateDoc, CalendarKey, Numdoc, PartnerCode, CodeProd, Qte, Pu, Mnt };
 
-// Lines by day key, then as entered: a document's lines stay together in their order.
-Query periodLines(DocumentJournalKind kind, DayKeyRange period)
+// Lines by calendar key, then as entered: a document's lines stay together in their order.
+Query periodLines(DocumentJournalKind kind, CalendarRange period)
 {
     switch (kind) {
     case DocumentJournalKind::Receptions:
         return runQuery(Db::br,
-            "SELECT DateDoc, DateNum, Numdoc, CodeFour, CodeProd, Qte, Pu, Mnt FROM fbr "
-            "WHERE DateNum>=? AND DateNum<=? AND Mnt>0 ORDER BY DateNum, Numdoc, rowid",
+            "SELECT DateDoc, " CALENDAR_KEY ", Numdoc, CodeFour, CodeProd, Qte, Pu, Mnt FROM fbr "
+            "WHERE " CALENDAR_KEY " BETWEEN ? AND ? AND Mnt>0 ORDER BY " CALENDAR_KEY ", Numdoc, rowid",
             {qint64(period.first), qint64(period.last)});
     case DocumentJournalKind::Deliveries:
         return runQuery(Db::bl,
-            "SELECT DateDoc, DateNum, Numdoc, Codeclient, CodeProd, Qte, Pu, Mnt FROM fbl "
-            "WHERE DateNum>=? AND DateNum<=? AND Mnt>0 ORDER BY DateNum, Numdoc, rowid",
+            "SELECT DateDoc, " CALENDAR_KEY ", Numdoc, Codeclient, CodeProd, Qte, Pu, Mnt FROM fbl "
+            "WHERE " CALENDAR_KEY " BETWEEN ? AND ? AND Mnt>0 ORDER BY " CALENDAR_KEY ", Numdoc, rowid",
             {qint64(period.first), qint64(period.last)});
     case DocumentJournalKind::Invoices:
         break;
     }
     return runQuery(Db::facv,
-        "SELECT DateDoc, DateNum, Numdoc, Codeclient, CodeProd, Qte, Pu, Mnt FROM facv "
-        "WHERE statut=? AND DateNum>=? AND DateNum<=? AND Mnt>0 ORDER BY DateNum, Numdoc, rowid",
+        "SELECT DateDoc, " CALENDAR_KEY ", Numdoc, Codeclient, CodeProd, Qte, Pu, Mnt FROM facv "
+        "WHERE statut=? AND " CALENDAR_KEY " BETWEEN ? AND ? AND Mnt>0 ORDER BY " CALENDAR_KEY ", Numdoc, rowid",
         {QString::fromLatin1(codes::validInvoice), qint64(period.first), qint64(period.last)});
 }
 
 // How many lines the period holds at most (settlement lines and the like included), counted on
 // the day-key index alone: room for the rows is made once, not again and again as they come.
-std::optional<qint64> linesAtMost(DocumentJournalKind kind, DayKeyRange period)
+std::optional<qint64> linesAtMost(DocumentJournalKind kind, CalendarRange period)
 {
     const qint64 first = period.first;
     const qint64 last = period.last;
     switch (kind) {
     case DocumentJournalKind::Receptions:
-        return readInteger(Db::br, "SELECT count(*) FROM fbr WHERE DateNum>=? AND DateNum<=?", {first, last});
+        return readInteger(Db::br, "SELECT count(*) FROM fbr WHERE " CALENDAR_KEY " BETWEEN ? AND ?", {first, last});
     case DocumentJournalKind::Deliveries:
-        return readInteger(Db::bl, "SELECT count(*) FROM fbl WHERE DateNum>=? AND DateNum<=?", {first, last});
+        return readInteger(Db::bl, "SELECT count(*) FROM fbl WHERE " CALENDAR_KEY " BETWEEN ? AND ?", {first, last});
     case DocumentJournalKind::Invoices:
         break;
     }
-    return readInteger(Db::facv, "SELECT count(*) FROM facv WHERE DateNum>=? AND DateNum<=?", {first, last});
+    return readInteger(Db::facv, "SELECT count(*) FROM facv WHERE " CALENDAR_KEY " BETWEEN ? AND ?", {first, last});
 }
 
 } // namespace
@@ -95,7 +95,7 @@ JournalResult<DocumentJournal> documentJournal(DocumentJournalKind kind, const J
     qint64 read = 0;
     while (lines.next()) {
         if (++read % rowsPerProgress == 0)
-            bar.reached(0, qint32(lines.integer(DateNum)));
+            bar.reached(0, qint32(lines.integer(CalendarKey)));
         // The statement keeps the engine's idea of "above zero"; a text that is no number is not.
         const qint64 amount = lines.integer(Mnt);
         if (amount <= 0)

@@ -29,7 +29,7 @@ struct DocumentJournalFilter {
 
 struct DocumentJournal {
     // The lines of the period whose amount is above zero (settlement lines and free items are
-    // left out), cancelled invoices excepted, by day key, document number and entry order. They
+    // left out), cancelled invoices excepted, by calendar key, document number and entry order. They
     // are the list's rows as they are, so a year of lines is never copied on its way there.
     std::vector<ListRow> lines;
     qint64 total = 0; // of the listed amounts, before tax, costs and stamp duty

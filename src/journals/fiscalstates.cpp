@@ -15,16 +15,16 @@ enum PartnerColumn : int { Code, Name, Address, Rc, Mf, Art, Nis };
 constexpr qint64 settlementLine = codes::settlementProduct;
 
 // Both totals of every partner with documents in the period, in one grouped statement.
-std::optional<QHash<qint64, std::pair<qint64, qint64>>> periodSums(FiscalStatement statement, DayKeyRange period)
+std::optional<QHash<qint64, std::pair<qint64, qint64>>> periodSums(FiscalStatement statement, CalendarRange period)
 {
     Query sums = statement == FiscalStatement::Etat104
         ? runQuery(Db::facv,
             "SELECT Codeclient, SUM(CASE WHEN ht>0 THEN ht END), SUM(CASE WHEN tva>0 THEN tva END) FROM facv "
-            "WHERE CodeProd=? AND statut=? AND DateNum>=? AND DateNum<=? GROUP BY Codeclient",
+            "WHERE CodeProd=? AND statut=? AND " CALENDAR_KEY " BETWEEN ? AND ? GROUP BY Codeclient",
             {settlementLine, QString::fromLatin1(codes::validInvoice), qint64(period.first), qint64(period.last)})
         : runQuery(Db::br,
             "SELECT CodeFour, SUM(CASE WHEN ht>0 THEN ht END), SUM(CASE WHEN frais>0 THEN frais END) FROM fbr "
-            "WHERE CodeProd=? AND DateNum>=? AND DateNum<=? GROUP BY CodeFour",
+            "WHERE CodeProd=? AND " CALENDAR_KEY " BETWEEN ? AND ? GROUP BY CodeFour",
             {settlementLine, qint64(period.first), qint64(period.last)});
     QHash<qint64, std::pair<qint64, qint64>> byCode;
     while (sums.next())

@@ -17,8 +17,8 @@ struct JournalPeriod {
     QString to;
 };
 
-// A checked period as day keys, both included.
-struct DayKeyRange {
+// A checked period as calendar keys, both included.
+struct CalendarRange {
     qint32 first = 0;
     qint32 last = 0;
 };
@@ -30,8 +30,8 @@ inline const QString reversedDatesMessage = QStringLiteral("Dates incorrectes ! 
 // A figure beyond what 64 bits hold: only a damaged file gets there.
 inline const QString overflowMessage = QStringLiteral("Total trop grand ! ");
 
-// The day keys of the period, or the first refusal in the order the user reads them.
-std::pair<Outcome, DayKeyRange> checkPeriod(const JournalPeriod &period);
+// The calendar keys of the period, or the first refusal in the order the user reads them.
+std::pair<Outcome, CalendarRange> checkPeriod(const JournalPeriod &period);
 
 // The heading line of a printed or exported journal: "PERIODE DU : 01/03/2024 AU : 31/03/2024".
 QString periodLine(const JournalPeriod &period);
@@ -63,15 +63,15 @@ private:
 inline constexpr int progressSteps = 300;
 using Progress = std::function<void(int step)>;
 
-// Turns the day key of the row being read into a step, for rows read in day-key order: the
+// Turns the calendar key of the row being read into a step, for rows read in calendar order: the
 // share of the period already read. Tells `progress` only when the step changes. A journal
 // reading several sources gives each an equal part of the bar.
 class PeriodProgress {
 public:
-    PeriodProgress(const Progress &progress, DayKeyRange period, int sources = 1);
+    PeriodProgress(const Progress &progress, CalendarRange period, int sources = 1);
 
-    // A row of source `source` (from 0) with this day key has been read.
-    void reached(int source, qint32 dayKey);
+    // A row of source `source` (from 0) with this calendar key has been read.
+    void reached(int source, qint32 calendarKey);
     // Source `source` is read to its end.
     void finished(int source);
 
@@ -79,7 +79,7 @@ private:
     void tell(int step);
 
     Progress m_progress;
-    DayKeyRange m_period;
+    CalendarRange m_period;
     int m_sources;
     int m_step = -1;
 };

@@ -23,7 +23,7 @@ enum Source : int { Receptions, Invoices, Operations, ClientPayments, SupplierPa
 constexpr std::array<int, SourceCount> openingSign{-1, +1, +1, +1, -1};
 
 // The columns every period statement gives, whatever its table.
-enum MovementColumn : int { DateDoc, DateNum, Numdoc, Receipt, Expense, Mode, PartnerCode };
+enum MovementColumn : int { DateDoc, CalendarKey, Numdoc, Receipt, Expense, Mode, PartnerCode };
 
 std::optional<qint64> sumBefore(TreasuryAccount account, Source source, qint32 firstDay)
 {
@@ -32,31 +32,33 @@ std::optional<qint64> sumBefore(TreasuryAccount account, Source source, qint32 f
     Query sum;
     switch (source) {
     case Receptions:
-        sum = isCash ? runQuery(Db::br, "SELECT SUM(ttc) FROM fbr WHERE modep=? AND DateNum<?", {cash, before})
-                     : runQuery(Db::br, "SELECT SUM(ttc) FROM fbr WHERE modep<>? AND modep<>? AND DateNum<?",
+        sum = isCash ? runQuery(Db::br, "SELECT SUM(ttc) FROM fbr WHERE modep=? AND " CALENDAR_KEY "<?", {cash, before})
+                     : runQuery(Db::br, "SELECT SUM(ttc) FROM fbr WHERE modep<>? AND modep<>? AND " CALENDAR_KEY "<?",
                          {cash, onAccount, before});
         break;
     case Invoices:
-        sum = isCash
-            ? runQuery(Db::facv, "SELECT SUM(ttc) FROM facv WHERE modep=? AND statut=? AND DateNum<?",
-                {cash, validInvoice, before})
-            : runQuery(Db::facv, "SELECT SUM(ttc) FROM facv WHERE modep<>? AND modep<>? AND statut=? AND DateNum<?",
-                {cash, onAccount, validInvoice, before});
+        sum = isCash ? runQuery(Db::facv, "SELECT SUM(ttc) FROM facv WHERE modep=? AND statut=? AND " CALENDAR_KEY "<?",
+                  {cash, validInvoice, before})
+                     : runQuery(Db::facv,
+                         "SELECT SUM(ttc) FROM facv WHERE modep<>? AND modep<>? AND statut=? AND " CALENDAR_KEY "<?",
+                         {cash, onAccount, validInvoice, before});
         break;
     case Operations:
-        sum = isCash ? runQuery(Db::caisse, "SELECT SUM(rec-dep) FROM fcaisse WHERE DateNum<?", {before})
-                     : runQuery(Db::bank, "SELECT SUM(rec-dep) FROM fbank WHERE DateNum<?", {before});
+        sum = isCash ? runQuery(Db::caisse, "SELECT SUM(rec-dep) FROM fcaisse WHERE " CALENDAR_KEY "<?", {before})
+                     : runQuery(Db::bank, "SELECT SUM(rec-dep) FROM fbank WHERE " CALENDAR_KEY "<?", {before});
         break;
     case ClientPayments:
-        sum = isCash
-            ? runQuery(Db::verclient, "SELECT SUM(mnt) FROM fverclient WHERE modep=? AND DateNum<?", {cash, before})
-            : runQuery(Db::verclient, "SELECT SUM(mnt) FROM fverclient WHERE modep<>? AND DateNum<?", {cash, before});
+        sum = isCash ? runQuery(
+                  Db::verclient, "SELECT SUM(mnt) FROM fverclient WHERE modep=? AND " CALENDAR_KEY "<?", {cash, before})
+                     : runQuery(Db::verclient, "SELECT SUM(mnt) FROM fverclient WHERE modep<>? AND " CALENDAR_KEY "<?",
+                         {cash, before});
         break;
     case SupplierPayments:
     case SourceCount:
-        sum = isCash
-            ? runQuery(Db::verFour, "SELECT SUM(mnt) FROM fVerFour WHERE modep=? AND DateNum<?", {cash, before})
-            : runQuery(Db::verFour, "SELECT SUM(mnt) FROM fVerFour WHERE modep<>? AND DateNum<?", {cash, before});
+        sum = isCash ? runQuery(
+                  Db::verFour, "SELECT SUM(mnt) FROM fVerFour WHERE modep=? AND " CALENDAR_KEY "<?", {cash, before})
+                     : runQuery(Db::verFour, "SELECT SUM(mnt) FROM fVerFour WHERE modep<>? AND " CALENDAR_KEY "<?",
+                         {cash, before});
         break;
     }
     const qint64 value = sum.next() ? sum.integer(0) : 0;
@@ -65,7 +67,7 @@ std::optional<qint64> sumBefore(TreasuryAccount account, Source source, qint32 f
     return value;
 }
 
-Query periodRows(TreasuryAccount account, Source source, DayKeyRange period)
+Query periodRows(TreasuryAccount account, Source source, CalendarRange period)
 {
     const qint64 first = period.first;
     const qint64 last = period.last;
@@ -73,50 +75,52 @@ Query periodRows(TreasuryAccount account, Source source, DayKeyRange period)
     switch (source) {
     case Receptions:
         return isCash ? runQuery(Db::br,
-                   "SELECT DateDoc, DateNum, Numdoc, 0, ttc, modep, 0 FROM fbr "
-                   "WHERE CodeProd=? AND modep=? AND DateNum>=? AND DateNum<=?",
+                   "SELECT DateDoc, " CALENDAR_KEY ", Numdoc, 0, ttc, modep, 0 FROM fbr "
+                   "WHERE CodeProd=? AND modep=? AND " CALENDAR_KEY " BETWEEN ? AND ?",
                    {settlementLine, cash, first, last})
                       : runQuery(Db::br,
-                          "SELECT DateDoc, DateNum, Numdoc, 0, ttc, modep, 0 FROM fbr "
-                          "WHERE CodeProd=? AND modep<>? AND modep<>? AND DateNum>=? AND DateNum<=?",
+                          "SELECT DateDoc, " CALENDAR_KEY ", Numdoc, 0, ttc, modep, 0 FROM fbr "
+                          "WHERE CodeProd=? AND modep<>? AND modep<>? AND " CALENDAR_KEY " BETWEEN ? AND ?",
                           {settlementLine, cash, onAccount, first, last});
     case Invoices:
-        return isCash ? runQuery(Db::facv,
-                   "SELECT DateDoc, DateNum, Numdoc, ttc, 0, modep, 0 FROM facv "
-                   "WHERE CodeProd=? AND modep=? AND statut=? AND DateNum>=? AND DateNum<=?",
-                   {settlementLine, cash, validInvoice, first, last})
-                      : runQuery(Db::facv,
-                          "SELECT DateDoc, DateNum, Numdoc, ttc, 0, modep, 0 FROM facv "
-                          "WHERE CodeProd=? AND modep<>? AND modep<>? AND statut=? AND DateNum>=? AND DateNum<=?",
-                          {settlementLine, cash, onAccount, validInvoice, first, last});
-    case Operations:
         return isCash
-            ? runQuery(Db::caisse,
-                "SELECT DateDoc, DateNum, Numdoc, rec, dep, obs, 0 FROM fcaisse WHERE DateNum>=? AND DateNum<=?",
-                {first, last})
-            : runQuery(Db::bank,
-                "SELECT DateDoc, DateNum, Numdoc, rec, dep, obs, 0 FROM fbank WHERE DateNum>=? AND DateNum<=?",
-                {first, last});
+            ? runQuery(Db::facv,
+                "SELECT DateDoc, " CALENDAR_KEY ", Numdoc, ttc, 0, modep, 0 FROM facv "
+                "WHERE CodeProd=? AND modep=? AND statut=? AND " CALENDAR_KEY " BETWEEN ? AND ?",
+                {settlementLine, cash, validInvoice, first, last})
+            : runQuery(Db::facv,
+                "SELECT DateDoc, " CALENDAR_KEY ", Numdoc, ttc, 0, modep, 0 FROM facv "
+                "WHERE CodeProd=? AND modep<>? AND modep<>? AND statut=? AND " CALENDAR_KEY " BETWEEN ? AND ?",
+                {settlementLine, cash, onAccount, validInvoice, first, last});
+    case Operations:
+        return isCash ? runQuery(Db::caisse,
+                   "SELECT DateDoc, " CALENDAR_KEY ", Numdoc, rec, dep, obs, 0 FROM fcaisse WHERE " CALENDAR_KEY
+                   " BETWEEN ? AND ?",
+                   {first, last})
+                      : runQuery(Db::bank,
+                          "SELECT DateDoc, " CALENDAR_KEY ", Numdoc, rec, dep, obs, 0 FROM fbank WHERE " CALENDAR_KEY
+                          " BETWEEN ? AND ?",
+                          {first, last});
     case ClientPayments:
         return isCash ? runQuery(Db::verclient,
-                   "SELECT DateDoc, DateNum, Numdoc, mnt, 0, Modep, CodeClient FROM fverclient "
-                   "WHERE modep=? AND DateNum>=? AND DateNum<=?",
+                   "SELECT DateDoc, " CALENDAR_KEY ", Numdoc, mnt, 0, Modep, CodeClient FROM fverclient "
+                   "WHERE modep=? AND " CALENDAR_KEY " BETWEEN ? AND ?",
                    {cash, first, last})
                       : runQuery(Db::verclient,
-                          "SELECT DateDoc, DateNum, Numdoc, mnt, 0, Modep, CodeClient FROM fverclient "
-                          "WHERE modep<>? AND DateNum>=? AND DateNum<=?",
+                          "SELECT DateDoc, " CALENDAR_KEY ", Numdoc, mnt, 0, Modep, CodeClient FROM fverclient "
+                          "WHERE modep<>? AND " CALENDAR_KEY " BETWEEN ? AND ?",
                           {cash, first, last});
     case SupplierPayments:
     case SourceCount:
         break;
     }
     return isCash ? runQuery(Db::verFour,
-               "SELECT DateDoc, DateNum, Numdoc, 0, mnt, Modep, Codefour FROM fVerFour "
-               "WHERE modep=? AND DateNum>=? AND DateNum<=?",
+               "SELECT DateDoc, " CALENDAR_KEY ", Numdoc, 0, mnt, Modep, Codefour FROM fVerFour "
+               "WHERE modep=? AND " CALENDAR_KEY " BETWEEN ? AND ?",
                {cash, first, last})
                   : runQuery(Db::verFour,
-                      "SELECT DateDoc, DateNum, Numdoc, 0, mnt, Modep, Codefour FROM fVerFour "
-                      "WHERE modep<>? AND DateNum>=? AND DateNum<=?",
+                      "SELECT DateDoc, " CALENDAR_KEY ", Numdoc, 0, mnt, Modep, Codefour FROM fVerFour "
+                      "WHERE modep<>? AND " CALENDAR_KEY " BETWEEN ? AND ?",
                       {cash, first, last});
 }
 
@@ -177,8 +181,8 @@ JournalResult<qint64> openingBalance(TreasuryAccount account, qint32 firstDay)
 
 bool byDayThenLabel(const TreasuryMovement &a, const TreasuryMovement &b)
 {
-    if (a.dayKey != b.dayKey)
-        return a.dayKey < b.dayKey;
+    if (a.calendarKey != b.calendarKey)
+        return a.calendarKey < b.calendarKey;
     return a.label < b.label;
 }
 
@@ -206,10 +210,10 @@ JournalResult<TreasuryJournal> treasuryJournal(
     for (int source = 0; source < SourceCount; ++source) {
         Query rows = periodRows(account, Source(source), keys);
         while (rows.next()) {
-            const qint32 dayKey = qint32(rows.integer(DateNum));
-            journal.movements.append({rows.text(DateDoc), dayKey, movementLabel(account, Source(source), rows, names),
-                rows.integer(Receipt), rows.integer(Expense)});
-            bar.reached(source, dayKey);
+            const qint32 calendarKey = qint32(rows.integer(CalendarKey));
+            journal.movements.append({rows.text(DateDoc), calendarKey,
+                movementLabel(account, Source(source), rows, names), rows.integer(Receipt), rows.integer(Expense)});
+            bar.reached(source, calendarKey);
         }
         if (!rows.ok())
             return Outcome::failed();

@@ -13,7 +13,7 @@
 
 struct TreasuryMovement {
     QString date; // as stored
-    qint32 dayKey = 0;
+    qint32 calendarKey = 0;
     QString label;
     qint64 receipt = 0;
     qint64 expense = 0;
@@ -24,7 +24,7 @@ struct TreasuryJournal {
     // The in-memory initial balance and every movement dated before the period, the operations
     // counted as receipt less expense row by row: "ANCIEN SOLDE...".
     qint64 opening = 0;
-    // By day key, then by label compared character by character (upper case before lower case).
+    // By calendar key, then by label compared character by character (upper case before lower case).
     QList<TreasuryMovement> movements;
     // The balance the last movement reaches; the opening balance without movements.
     qint64 closing = 0;

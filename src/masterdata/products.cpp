@@ -32,14 +32,17 @@ Lookup<Product> findOne(const char *sql, SqlValues values)
     return row.ok() ? Lookup<Product>::missing() : Lookup<Product>::failed();
 }
 
-// Inside a transaction on prod: the new product under the next free code. Its supplier is
-// recorded when known (products created by a reception).
-std::optional<qint64> insertUnderNextCode(const Product &p)
+// Whether a new product's supplier code is written: a document that creates a product records
+// its supplier (0 for a regularisation); the tables window records none.
+enum class SupplierColumn { Written, Empty };
+
+// Inside a transaction on prod: the new product under the next free code.
+std::optional<qint64> insertUnderNextCode(const Product &p, SupplierColumn column)
 {
     const std::optional<qint64> code = nextProductCode();
     if (!code)
         return std::nullopt;
-    const SqlValue supplier = p.supplierCode > 0 ? SqlValue(p.supplierCode) : SqlValue(QString());
+    const SqlValue supplier = column == SupplierColumn::Written ? SqlValue(p.supplierCode) : SqlValue(QString());
     const bool inserted = runUpdate(Db::prod,
         "insert into fprod (Codeprod,fam,ref,Prod,Um,Qi,Pa,Pvd,Pvg,codefour) values (?,?,?,?,?,?,?,?,?,?)",
         {*code, p.family, p.reference, p.designation, p.unit, p.initialQuantity, p.purchasePrice, p.retailPrice,
@@ -127,7 +130,8 @@ std::optional<QList<ProductDesignation>> allProductDesignations()
 std::optional<qint64> insertNewProduct(const Product &product)
 {
     Transaction transaction(Db::prod);
-    const std::optional<qint64> code = transaction.ok() ? insertUnderNextCode(product) : std::nullopt;
+    const std::optional<qint64> code
+        = transaction.ok() ? insertUnderNextCode(product, SupplierColumn::Empty) : std::nullopt;
     if (!code || !transaction.commit())
         return std::nullopt;
     return code;
@@ -185,7 +189,7 @@ std::optional<qint64> findOrCreateProduct(const Product &created)
         return std::nullopt;
     if (found.isFound())
         return found->code;
-    const std::optional<qint64> code = insertUnderNextCode(created);
+    const std::optional<qint64> code = insertUnderNextCode(created, SupplierColumn::Written);
     if (!code || !transaction.commit())
         return std::nullopt;
     return code;

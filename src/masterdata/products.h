@@ -66,5 +66,6 @@ bool deleteProduct(qint64 code);
 bool fillEmptySalePrices(qint64 code, qint64 price);
 
 // The product of that family, reference and designation, created when missing (`created` as
-// given, under the next free code); its code, or nothing when storage refused.
+// given, under the next free code, its supplier code written: 0 when no supplier brought it);
+// its code, or nothing when storage refused.
 std::optional<qint64> findOrCreateProduct(const Product &created);

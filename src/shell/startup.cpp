@@ -2,6 +2,7 @@
 
 #include "common/dialogs.h"
 #include "common/modulewindow.h"
+#include "common/programend.h"
 #include "common/screenfonts.h"
 #include "common/sharedvalues.h"
 #include "shell/loginwindow.h"
@@ -28,7 +29,7 @@ bool openDataFolder(const QString &dataFolder)
     const QString failed = openDatabases(dataFolder);
     if (failed.isEmpty())
         return true;
-    dialogs().message(QStringLiteral("Info"), QStringLiteral("Ouverture ") + failed + QStringLiteral(" impossible!"));
+    dialogs().message(QStringLiteral("Info"), unopenedFileMessage(failed));
     return false;
 }
 
@@ -57,8 +58,11 @@ int runSelvano(QApplication &app)
             destroyKeptWindows();
             QCoreApplication::exit(0);
         });
+        // Every event loop running, the module window's among them, ends at once.
+        setProgramEndHandler([] { QCoreApplication::exit(0); });
         window.show();
         app.exec();
+        setProgramEndHandler({});
         destroyKeptWindows();
     }
     closeDatabases();

@@ -1,5 +1,6 @@
 #include "stock/productstock.h"
 
+#include "storage/columns.h"
 #include "storage/database.h"
 
 #include <QHash>
@@ -59,16 +60,18 @@ StockQuantities stockQuantities(const QString &productCode)
     return q;
 }
 
-StockQuantities stockQuantitiesBefore(const QString &productCode, qint32 dayKey)
+StockQuantities stockQuantitiesBefore(const QString &productCode, qint32 calendarKey)
 {
-    const qint64 key = dayKey;
+    const qint64 key = calendarKey;
     StockQuantities q;
     q.initial = initialQuantity(productCode);
-    q.received = queryInteger(Db::br, "select sum(qte) from fbr where codeprod=? and datenum<?", {productCode, key});
-    q.invoiced = queryInteger(
-        Db::facv, "select sum(qte) from facv where codeprod=? and datenum<? and statut='1'", {productCode, key});
-    readRegularisations(
-        runQuery(Db::brs, "select sum(qe), sum(qs) from fbrs where codeprod=? and datenum<?", {productCode, key}), q);
+    q.received
+        = queryInteger(Db::br, "select sum(qte) from fbr where codeprod=? and " CALENDAR_KEY "<?", {productCode, key});
+    q.invoiced = queryInteger(Db::facv,
+        "select sum(qte) from facv where codeprod=? and " CALENDAR_KEY "<? and statut='1'", {productCode, key});
+    readRegularisations(runQuery(Db::brs, "select sum(qe), sum(qs) from fbrs where codeprod=? and " CALENDAR_KEY "<?",
+                            {productCode, key}),
+        q);
     return q;
 }
 
@@ -77,16 +80,16 @@ qint64 productStock(const QString &productCode)
     return stockQuantities(productCode).finalStock();
 }
 
-qint64 productStockBefore(const QString &productCode, qint32 dayKey)
+qint64 productStockBefore(const QString &productCode, qint32 calendarKey)
 {
-    return stockQuantitiesBefore(productCode, dayKey).finalStock();
+    return stockQuantitiesBefore(productCode, calendarKey).finalStock();
 }
 
 namespace {
 
 // The columns the history reads of each file, in this order.
 namespace History {
-enum : int { Number, Date, DayKey, Partner, Quantity };
+enum : int { Number, Date, CalendarKey, Partner, Quantity };
 }
 // Regularisations have no partner: their entry and exit stand where the others have partner and
 // quantity.
@@ -97,14 +100,14 @@ enum : int { Entry = History::Partner, Exit = History::Quantity };
 // Adds one file's lines up to the last day: those before the first day to the old stock, the
 // others to the period. False when the read failed.
 template <typename Count>
-bool readHistory(Query rows, StockLine::Kind kind, qint32 fromDayKey, StockHistory &history, Count count)
+bool readHistory(Query rows, StockLine::Kind kind, qint32 fromCalendarKey, StockHistory &history, Count count)
 {
     while (rows.next()) {
         StockLine line;
         line.kind = kind;
-        line.dayKey = qint32(rows.integer(History::DayKey));
+        line.calendarKey = qint32(rows.integer(History::CalendarKey));
         count(line, rows);
-        if (line.dayKey < fromDayKey) {
+        if (line.calendarKey < fromCalendarKey) {
             history.before.received += kind == StockLine::Kind::Reception ? line.in : 0;
             history.before.entries += kind == StockLine::Kind::Regularisation ? line.in : 0;
             history.before.invoiced += kind == StockLine::Kind::Invoice ? line.out : 0;
@@ -120,36 +123,36 @@ bool readHistory(Query rows, StockLine::Kind kind, qint32 fromDayKey, StockHisto
 
 } // namespace
 
-std::optional<StockHistory> stockHistory(const Product &product, qint32 fromDayKey, qint32 toDayKey)
+std::optional<StockHistory> stockHistory(const Product &product, qint32 fromCalendarKey, qint32 toCalendarKey)
 {
     const qint64 code = product.code;
-    const qint64 last = toDayKey;
+    const qint64 last = toCalendarKey;
     StockHistory history;
     history.before.initial = product.initialQuantity;
-    // Rows without a day key are neither before a day nor in a period, as for the stock before a day.
+    // Rows without a date are neither before a day nor in a period, as for the stock before a day.
     const bool read = readHistory(runQuery(Db::br,
-                                      "select Numdoc, DateDoc, DateNum, CodeFour, Qte from fbr "
-                                      "where codeprod=? and datenum<=? order by rowid",
+                                      "select Numdoc, DateDoc, " CALENDAR_KEY ", CodeFour, Qte from fbr "
+                                      "where codeprod=? and " CALENDAR_KEY "<=? order by rowid",
                                       {code, last}),
-                          StockLine::Kind::Reception, fromDayKey, history,
+                          StockLine::Kind::Reception, fromCalendarKey, history,
                           [](StockLine &line, const Query &row) {
                               line.partnerCode = row.integer(History::Partner);
                               line.in = row.integer(History::Quantity);
                           })
         && readHistory(runQuery(Db::facv,
-                           "select Numdoc, DateDoc, DateNum, Codeclient, Qte from facv "
-                           "where codeprod=? and datenum<=? and statut='1' order by rowid",
+                           "select Numdoc, DateDoc, " CALENDAR_KEY ", Codeclient, Qte from facv "
+                           "where codeprod=? and " CALENDAR_KEY "<=? and statut='1' order by rowid",
                            {code, last}),
-            StockLine::Kind::Invoice, fromDayKey, history,
+            StockLine::Kind::Invoice, fromCalendarKey, history,
             [](StockLine &line, const Query &row) {
                 line.partnerCode = row.integer(History::Partner);
                 line.out = row.integer(History::Quantity);
             })
         && readHistory(runQuery(Db::brs,
-                           "select Numdoc, DateDoc, DateNum, Qe, Qs from fbrS "
-                           "where codeprod=? and datenum<=? order by rowid",
+                           "select Numdoc, DateDoc, " CALENDAR_KEY ", Qe, Qs from fbrS "
+                           "where codeprod=? and " CALENDAR_KEY "<=? order by rowid",
                            {code, last}),
-            StockLine::Kind::Regularisation, fromDayKey, history, [](StockLine &line, const Query &row) {
+            StockLine::Kind::Regularisation, fromCalendarKey, history, [](StockLine &line, const Query &row) {
                 line.in = row.integer(RegularisationHistory::Entry);
                 line.out = row.integer(RegularisationHistory::Exit);
             });

@@ -24,12 +24,12 @@ struct StockQuantities {
 
 // Over all rows, whatever their date.
 StockQuantities stockQuantities(const QString &productCode);
-// Only the rows whose day key is below `dayKey`; the initial quantity always counts.
-StockQuantities stockQuantitiesBefore(const QString &productCode, qint32 dayKey);
+// Only the rows whose calendar key is below `calendarKey`; the initial quantity always counts.
+StockQuantities stockQuantitiesBefore(const QString &productCode, qint32 calendarKey);
 
 qint64 productStock(const QString &productCode);
 // The stock before a date: the old stock of the stock card.
-qint64 productStockBefore(const QString &productCode, qint32 dayKey);
+qint64 productStockBefore(const QString &productCode, qint32 calendarKey);
 
 // A document line that moved a product's stock.
 struct StockLine {
@@ -37,7 +37,7 @@ struct StockLine {
     Kind kind = Kind::Reception;
     qint64 number = 0;
     QString date; // dd/mm/yyyy
-    qint32 dayKey = 0;
+    qint32 calendarKey = 0;
     qint64 partnerCode = 0; // the supplier of a reception, the client of an invoice
     qint64 in = 0;
     qint64 out = 0;
@@ -52,7 +52,7 @@ struct StockHistory {
 };
 
 // Reads each file once for both; nothing when a read failed (already reported).
-std::optional<StockHistory> stockHistory(const Product &product, qint32 fromDayKey, qint32 toDayKey);
+std::optional<StockHistory> stockHistory(const Product &product, qint32 fromCalendarKey, qint32 toCalendarKey);
 
 // A product with its stock, as the stock journals and the year closing read every product.
 struct ProductStock {

@@ -88,18 +88,33 @@ void StockCardPage::fillStockCardDesignations()
 {
     if (designationBox->count() > 0)
         return;
-    const std::optional<QStringList> designations = stockCardDesignations();
-    if (!designations)
+    std::optional<std::vector<StockCardEntry>> entries = stockCardDesignations();
+    if (!entries)
         return;
+    m_entries = std::move(*entries);
+    QStringList texts;
+    texts.reserve(qsizetype(m_entries.size()));
+    for (const StockCardEntry &entry : m_entries)
+        texts << entry.text;
     // Thousands of designations: a plain list model, not an item per entry.
-    designationBox->setModel(new QStringListModel(*designations, designationBox));
+    designationBox->setModel(new QStringListModel(texts, designationBox));
     // Nothing is chosen until the user picks an entry.
     designationBox->setCurrentIndex(-1);
 }
 
+std::optional<qint64> StockCardPage::chosenProduct() const
+{
+    const int row = designationBox->currentIndex();
+    if (row < 0 || size_t(row) >= m_entries.size() || m_entries[size_t(row)].text != designationBox->currentText())
+        return std::nullopt;
+    return m_entries[size_t(row)].code;
+}
+
 void StockCardPage::chooseDesignation()
 {
-    const Lookup<Product> product = findProductByDesignation(designationBox->currentText());
+    const std::optional<qint64> code = chosenProduct();
+    const Lookup<Product> product
+        = code ? findProductByCode(*code) : findProductByDesignation(designationBox->currentText());
     if (!product.isFound())
         return;
     m_values.productCode = QString::number(product->code);
@@ -110,7 +125,7 @@ void StockCardPage::showStockCard()
 {
     cardModel->clear();
     const StockCardRequest request{designationBox->currentText(), fromDateEdit->date().toString(dateFormat),
-        toDateEdit->date().toString(dateFormat)};
+        toDateEdit->date().toString(dateFormat), chosenProduct()};
     StockCard card = buildStockCard(request);
     if (!reportOutcome(card.outcome))
         return;

@@ -2,8 +2,12 @@
 
 #include "documents/currentvalues.h"
 #include "output/listprinter.h"
+#include "stock/stockreports.h"
 
 #include <QWidget>
+
+#include <optional>
+#include <vector>
 
 class ListModel;
 class QComboBox;
@@ -41,6 +45,10 @@ public:
     ListModel *cardModel;
 
 private:
+    // The product of the entry shown in "Désignation:" when it was chosen from the list.
+    std::optional<qint64> chosenProduct() const;
+
     CurrentValues &m_values;
+    std::vector<StockCardEntry> m_entries; // the designation list's rows
     ReportHeading m_shownHeading;
 };

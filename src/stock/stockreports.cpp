@@ -204,7 +204,7 @@ std::optional<std::vector<CardLine>> describeLines(const std::vector<StockLine> 
     }
     // By day; one day's lines keep the order receptions, invoices, regularisations.
     std::stable_sort(described.begin(), described.end(),
-        [](const CardLine &a, const CardLine &b) { return a.line->dayKey < b.line->dayKey; });
+        [](const CardLine &a, const CardLine &b) { return a.line->calendarKey < b.line->calendarKey; });
     return described;
 }
 
@@ -227,13 +227,14 @@ StockCard buildStockCard(const StockCardRequest &request)
         card.outcome = Outcome::refused(QStringLiteral("Date fin incorrecte !"));
         return card;
     }
-    const qint32 from = dateToDateNum(request.fromDate);
-    const qint32 to = dateToDateNum(request.toDate);
+    const qint32 from = dateToCalendarKey(request.fromDate);
+    const qint32 to = dateToCalendarKey(request.toDate);
     if (to < from) {
         card.outcome = Outcome::refused(QStringLiteral("Dates incorrectes !"));
         return card;
     }
-    const Lookup<Product> product = findProductByDesignation(request.designation);
+    const Lookup<Product> product
+        = request.productCode ? findProductByCode(*request.productCode) : findProductByDesignation(request.designation);
     if (product.isFailed()) {
         card.outcome = Outcome::failed();
         return card;
@@ -280,7 +281,7 @@ StockCard buildStockCard(const StockCardRequest &request)
     return card;
 }
 
-std::optional<QStringList> stockCardDesignations()
+std::optional<std::vector<StockCardEntry>> stockCardDesignations()
 {
     // Which products moved, one grouped read per file, instead of four lookups per product.
     // Each code once, walking the code index. A code no product can carry (a word, a fraction) may
@@ -302,10 +303,17 @@ std::optional<QStringList> stockCardDesignations()
     const std::optional<QList<ProductDesignation>> products = allProductDesignations();
     if (!products)
         return std::nullopt;
-    QStringList designations;
+    std::vector<StockCardEntry> entries;
+    QHash<QString, int> listedTimes;
     for (const ProductDesignation &product : *products) {
-        if (moved.contains(product.code))
-            designations << product.designation;
+        if (moved.contains(product.code)) {
+            entries.push_back({product.designation, product.code});
+            ++listedTimes[product.designation];
+        }
     }
-    return designations;
+    for (StockCardEntry &entry : entries) {
+        if (listedTimes.value(entry.text) > 1)
+            entry.text += QStringLiteral(" (code ") + QString::number(entry.code) + QLatin1Char(')');
+    }
+    return entries;
 }

@@ -43,11 +43,14 @@ StockReport buildStockJournal(
 
 QList<ModelColumn> stockCardColumns();
 
-// The stock card as typed on tab 7: a designation and a period of dd/mm/yyyy dates.
+// The stock card as typed on tab 7: a designation and a period of dd/mm/yyyy dates. A product
+// chosen in the designation list is known by its code, since two products may share a
+// designation; a designation typed by hand is looked up.
 struct StockCardRequest {
     QString designation;
     QString fromDate;
     QString toDate;
+    std::optional<qint64> productCode;
 };
 
 struct StockCard {
@@ -59,6 +62,13 @@ struct StockCard {
 // Checks the dates and the product, in that order, then builds the card.
 StockCard buildStockCard(const StockCardRequest &request);
 
-// The designations of the products that have a reception, delivery, invoice or regularisation
-// line, in designation order; nothing when a read failed.
-std::optional<QStringList> stockCardDesignations();
+// An entry of the card's designation list: the designation, followed by the product's code when
+// another listed product has the same designation, and the product it stands for.
+struct StockCardEntry {
+    QString text;
+    qint64 code = 0;
+    bool operator==(const StockCardEntry &) const = default;
+};
+// The products that have a reception, delivery, invoice or regularisation line, in designation
+// order; nothing when a read failed.
+std::optional<std::vector<StockCardEntry>> stockCardDesignations();

@@ -2,6 +2,11 @@
 
 // Zero-based column indexes of every table, in stored order; SELECT * readers use these.
 
+// The calendar key of a dated row (dateToCalendarKey of its DateDoc), as statements select,
+// compare and order by it: DateNum repeats across a year end and serves none of them. Every
+// dated table has an index on exactly this expression.
+#define CALENDAR_KEY "(substr(DateDoc,1,2)+31*substr(DateDoc,4,2)+372*substr(DateDoc,-4))"
+
 namespace fprod {
 enum : int { Codeprod, fam, ref, Prod, Um, Qi, Pa, Pvd, Pvg, codefour };
 }

@@ -1,11 +1,14 @@
 #include "storage/database.h"
 
+#include "storage/columns.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <cstring>
 
 #include <sqlite3.h>
@@ -240,6 +243,18 @@ const QList<IndexDefinition> &programIndexes()
         {Db::facv, "facv_numdoc_prod", "CREATE INDEX IF NOT EXISTS facv_numdoc_prod ON facv (Numdoc, CodeProd)"},
         {Db::facp, "facp_numdoc_prod", "CREATE INDEX IF NOT EXISTS facp_numdoc_prod ON facp (Numdoc, CodeProd)"},
         {Db::brs, "fbrS_numdoc_prod", "CREATE INDEX IF NOT EXISTS fbrS_numdoc_prod ON fbrS (Numdoc, CodeProd)"},
+        // Periods and date order go by the calendar key; documents list by day, then number.
+        {Db::br, "fbr_calendar", "CREATE INDEX IF NOT EXISTS fbr_calendar ON fbr (" CALENDAR_KEY ", Numdoc)"},
+        {Db::bl, "fbl_calendar", "CREATE INDEX IF NOT EXISTS fbl_calendar ON fbl (" CALENDAR_KEY ", Numdoc)"},
+        {Db::facv, "facv_calendar", "CREATE INDEX IF NOT EXISTS facv_calendar ON facv (" CALENDAR_KEY ", Numdoc)"},
+        {Db::facp, "facp_calendar", "CREATE INDEX IF NOT EXISTS facp_calendar ON facp (" CALENDAR_KEY ", Numdoc)"},
+        {Db::brs, "fbrS_calendar", "CREATE INDEX IF NOT EXISTS fbrS_calendar ON fbrS (" CALENDAR_KEY ", Numdoc)"},
+        {Db::verclient, "fverclient_calendar",
+            "CREATE INDEX IF NOT EXISTS fverclient_calendar ON fverclient (" CALENDAR_KEY ")"},
+        {Db::verFour, "fVerFour_calendar",
+            "CREATE INDEX IF NOT EXISTS fVerFour_calendar ON fVerFour (" CALENDAR_KEY ")"},
+        {Db::caisse, "fcaisse_calendar", "CREATE INDEX IF NOT EXISTS fcaisse_calendar ON fcaisse (" CALENDAR_KEY ")"},
+        {Db::bank, "fbank_calendar", "CREATE INDEX IF NOT EXISTS fbank_calendar ON fbank (" CALENDAR_KEY ")"},
     };
     return indexes;
 }
@@ -279,6 +294,17 @@ void closeDatabases()
         db = nullptr;
     }
     refusing.fill(false);
+}
+
+QString unopenedFileMessage(const QString &file)
+{
+    return QStringLiteral("Ouverture ") + file + QStringLiteral(" impossible!");
+}
+
+bool databasesOpen()
+{
+    return std::all_of(databaseFiles().begin(), databaseFiles().end(),
+        [](const DatabaseFile &file) { return handle(file.connection) != nullptr; });
 }
 
 QString openedDataFolder()

@@ -57,6 +57,10 @@ const QList<IndexDefinition> &programIndexes();
 // rely on are added to files made before them.
 QString openDatabases(const QString &dataFolder, int busyTimeoutMs = defaultBusyTimeoutMs);
 void closeDatabases();
+// What the user reads when a file cannot be opened: the program cannot go on without it.
+QString unopenedFileMessage(const QString &file);
+// Whether the thirteen connections are open (they are all or none).
+bool databasesOpen();
 // The folder openDatabases was last given, also once the files are closed; empty before.
 QString openedDataFolder();
 // Opens that folder again as it was opened, after its files were replaced.

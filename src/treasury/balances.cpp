@@ -88,7 +88,7 @@ enum : int { Code, Name, Initial };
 // They are found through the partner code's index: every document has a settlement line, so the
 // product code (+codeprod keeps its index out) would select a good part of the table.
 namespace StatementColumn {
-enum : int { Numdoc, DateDoc, DateNum, Amount, Remark };
+enum : int { Numdoc, DateDoc, CalendarKey, Amount, Remark };
 }
 
 // Before the period, the totals of the documents and of the payments; in it, one line each.
@@ -104,22 +104,23 @@ bool readDocuments(PeriodRows &rows, PartnerKind kind, qint64 code, qint32 first
     const bool client = kind == PartnerKind::Client;
     Query documents = client
         ? runQuery(Db::facv,
-            "SELECT numdoc, datedoc, datenum, ttc FROM facv WHERE +codeprod=? AND statut=? AND modep=? AND "
-            "codeclient=? AND datenum<=?",
+            "SELECT numdoc, datedoc, " CALENDAR_KEY ", ttc FROM facv WHERE +codeprod=? AND statut=? AND modep=? AND "
+            "codeclient=? AND " CALENDAR_KEY "<=?",
             {settlementProduct, validInvoice, onAccount, code, qint64(last)})
         : runQuery(Db::br,
-            "SELECT numdoc, datedoc, datenum, ttc FROM fbr WHERE +codeprod=? AND modep=? AND codefour=? AND datenum<=?",
+            "SELECT numdoc, datedoc, " CALENDAR_KEY
+            ", ttc FROM fbr WHERE +codeprod=? AND modep=? AND codefour=? AND " CALENDAR_KEY "<=?",
             {settlementProduct, onAccount, code, qint64(last)});
     while (documents.next()) {
-        const qint32 dayKey = qint32(documents.integer(StatementColumn::DateNum));
+        const qint32 calendarKey = qint32(documents.integer(StatementColumn::CalendarKey));
         const qint64 amount = documents.integer(StatementColumn::Amount);
-        if (dayKey < first) {
+        if (calendarKey < first) {
             rows.documentsBefore = checkedAdd(rows.documentsBefore, amount);
             continue;
         }
         StatementLine line;
         line.date = documents.text(StatementColumn::DateDoc);
-        line.dayKey = dayKey;
+        line.calendarKey = calendarKey;
         line.label = (client ? QStringLiteral("FACTURE N° ") : QStringLiteral("RECEPTION N° "))
             + documents.text(StatementColumn::Numdoc);
         (client ? line.debit : line.credit) = amount;
@@ -134,21 +135,22 @@ bool readPayments(PeriodRows &rows, PartnerKind kind, qint64 code, qint32 first,
     const bool client = kind == PartnerKind::Client;
     Query payments = client
         ? runQuery(Db::verclient,
-            "SELECT numdoc, datedoc, datenum, mnt, obs FROM fverclient WHERE codeclient=? AND datenum<=?",
+            "SELECT numdoc, datedoc, " CALENDAR_KEY ", mnt, obs FROM fverclient WHERE codeclient=? AND " CALENDAR_KEY
+            "<=?",
             {code, qint64(last)})
         : runQuery(Db::verFour,
-            "SELECT numdoc, datedoc, datenum, mnt, obs FROM fverfour WHERE codefour=? AND datenum<=?",
+            "SELECT numdoc, datedoc, " CALENDAR_KEY ", mnt, obs FROM fverfour WHERE codefour=? AND " CALENDAR_KEY "<=?",
             {code, qint64(last)});
     while (payments.next()) {
-        const qint32 dayKey = qint32(payments.integer(StatementColumn::DateNum));
+        const qint32 calendarKey = qint32(payments.integer(StatementColumn::CalendarKey));
         const qint64 amount = payments.integer(StatementColumn::Amount);
-        if (dayKey < first) {
+        if (calendarKey < first) {
             rows.paymentsBefore = checkedAdd(rows.paymentsBefore, amount);
             continue;
         }
         StatementLine line;
         line.date = payments.text(StatementColumn::DateDoc);
-        line.dayKey = dayKey;
+        line.calendarKey = calendarKey;
         line.label = QStringLiteral("RECU DE VERSEMENT N° ") + payments.text(StatementColumn::Numdoc)
             + QStringLiteral(" (") + payments.text(StatementColumn::Remark) + QLatin1Char(')');
         (client ? line.credit : line.debit) = amount;
@@ -236,7 +238,7 @@ std::optional<GlobalBalanceState> globalBalanceState(PartnerKind kind, bool show
 }
 
 std::optional<AccountStatement> accountStatement(
-    PartnerKind kind, const QString &name, qint32 firstDayKey, qint32 lastDayKey)
+    PartnerKind kind, const QString &name, qint32 firstCalendarKey, qint32 lastCalendarKey)
 {
     AccountStatement statement;
     qint64 code = 0;
@@ -249,8 +251,8 @@ std::optional<AccountStatement> accountStatement(
     }
 
     PeriodRows rows;
-    if (!readDocuments(rows, kind, code, firstDayKey, lastDayKey)
-        || !readPayments(rows, kind, code, firstDayKey, lastDayKey))
+    if (!readDocuments(rows, kind, code, firstCalendarKey, lastCalendarKey)
+        || !readPayments(rows, kind, code, firstCalendarKey, lastCalendarKey))
         return std::nullopt;
     const std::optional<qint64> oldBalance = rows.documentsBefore && rows.paymentsBefore
         ? combinedBalance(kind, statement.initial, *rows.documentsBefore, *rows.paymentsBefore)
@@ -263,7 +265,7 @@ std::optional<AccountStatement> accountStatement(
     // Stable, so lines equal in day and label keep the order they were read in.
     std::stable_sort(
         statement.lines.begin(), statement.lines.end(), [](const StatementLine &a, const StatementLine &b) {
-            return a.dayKey != b.dayKey ? a.dayKey < b.dayKey : a.label < b.label;
+            return a.calendarKey != b.calendarKey ? a.calendarKey < b.calendarKey : a.label < b.label;
         });
 
     std::optional<qint64> balance = statement.oldBalance;

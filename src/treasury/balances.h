@@ -42,14 +42,14 @@ std::optional<GlobalBalanceState> globalBalanceState(PartnerKind kind, bool show
 // reached after it.
 struct StatementLine {
     QString date;
-    qint32 dayKey = 0;
+    qint32 calendarKey = 0;
     QString label; // "FACTURE N° 10", "RECEPTION N° 4", "RECU DE VERSEMENT N° 3 (obs)"
     qint64 debit = 0;
     qint64 credit = 0;
     qint64 balance = 0;
 };
 
-// The account of the partner of that name between two day keys, both included. A client's
+// The account of the partner of that name between two calendar keys, both included. A client's
 // invoices are debits and its payments credits; a supplier's receptions are credits and the
 // payments made to it debits. Lines run by day, then by label as text, so on one day
 // "FACTURE N° 10" comes before "FACTURE N° 9" and documents before payments.
@@ -63,4 +63,4 @@ struct AccountStatement {
     qint64 newBalance = 0;
 };
 std::optional<AccountStatement> accountStatement(
-    PartnerKind kind, const QString &name, qint32 firstDayKey, qint32 lastDayKey);
+    PartnerKind kind, const QString &name, qint32 firstCalendarKey, qint32 lastCalendarKey);

@@ -21,7 +21,8 @@ std::optional<QHash<qint64, SoldFigures>> soldFigures(qint32 first, qint32 last)
 {
     QHash<qint64, SoldFigures> sold;
     Query rows = runQuery(Db::facv,
-        "select codeprod, sum(qte), sum(mnt) from facv where statut=? and datenum>=? and datenum<=? group by codeprod",
+        "select codeprod, sum(qte), sum(mnt) from facv where statut=? and " CALENDAR_KEY
+        " BETWEEN ? AND ? group by codeprod",
         {QString::fromLatin1(codes::validInvoice), qint64(first), qint64(last)});
     while (rows.next())
         sold.insert(rows.integer(0), {rows.integer(1), rows.integer(2)});
@@ -52,7 +53,7 @@ std::optional<QString> checkMarginPeriod(const QString &firstDate, const QString
         return QStringLiteral("Date début incorrecte ! ");
     if (!isValidDate(lastDate))
         return QStringLiteral("Date fin incorrecte ! ");
-    if (dateToDateNum(lastDate) < dateToDateNum(firstDate))
+    if (dateToCalendarKey(lastDate) < dateToCalendarKey(firstDate))
         return QStringLiteral("Dates incorrectes ! ");
     return std::nullopt;
 }
@@ -71,9 +72,9 @@ std::optional<qint64> purchaseValue(qint64 purchasePrice, qint64 quantity)
     return checkedAdd(wholePart, centsPart / hundredths);
 }
 
-GrossMargin grossMargin(const QString &family, qint32 firstDayKey, qint32 lastDayKey)
+GrossMargin grossMargin(const QString &family, qint32 firstCalendarKey, qint32 lastCalendarKey)
 {
-    const std::optional<QHash<qint64, SoldFigures>> sold = soldFigures(firstDayKey, lastDayKey);
+    const std::optional<QHash<qint64, SoldFigures>> sold = soldFigures(firstCalendarKey, lastCalendarKey);
     if (!sold)
         return {Outcome::failed(), {}, 0};
     GrossMargin report;

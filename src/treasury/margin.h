@@ -29,9 +29,9 @@ struct GrossMargin {
 std::optional<QString> checkMarginPeriod(const QString &firstDate, const QString &lastDate);
 
 // The margin of every product of `family` (every family when empty; the family as stored, capitals
-// included) between the two day keys, both included. A product whose quantities sold add up to 0
+// included) between the two calendar keys, both included. A product whose quantities sold add up to 0
 // has no row. Refused when a figure goes beyond what can be held.
-GrossMargin grossMargin(const QString &family, qint32 firstDayKey, qint32 lastDayKey);
+GrossMargin grossMargin(const QString &family, qint32 firstCalendarKey, qint32 lastCalendarKey);
 
 // Purchase price × quantity, both in hundredths, the last two digits cut off towards zero;
 // nothing beyond 64 bits.

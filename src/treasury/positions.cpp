@@ -126,11 +126,12 @@ bool storeInitialBalances(std::optional<qint64> cashBalance, std::optional<qint6
         if (stored && bankBalance)
             stored = runUpdate(Db::param, "UPDATE FParam SET Sib=?", {*bankBalance});
     } else {
-        // The row written when FParam has none: the defaults with the new balances.
+        // The row written when FParam has none: the defaults with the new balances, and the code
+        // that opens the program now (the empty one of a new Data), never one nobody chose.
         const StoredParameters &defaults = defaultParameters();
         stored
             = runUpdate(Db::param, "INSERT INTO FParam (MpUser,TauxTva,ModepBr,ModepFac,Sic,Sib) VALUES (?,?,?,?,?,?)",
-                {defaults.accessCode, defaults.vatRate, defaults.receptionMode, defaults.invoiceMode,
+                {sharedValues().accessCode, defaults.vatRate, defaults.receptionMode, defaults.invoiceMode,
                     cashBalance ? SqlValue(*cashBalance) : SqlValue(defaults.initialCashBalance),
                     bankBalance ? SqlValue(*bankBalance) : SqlValue(defaults.initialBankBalance)});
     }

@@ -124,7 +124,7 @@ void StatementPage::showStatement()
     }
     progressBar->setValue(1);
     const std::optional<AccountStatement> statement
-        = accountStatement(m_kind, name, dateToDateNum(first), dateToDateNum(last));
+        = accountStatement(m_kind, name, dateToCalendarKey(first), dateToCalendarKey(last));
     if (!statement)
         return;
     initialBalanceEdit->setText(formatAmount(statement->initial));
@@ -268,7 +268,7 @@ void MarginPage::showMargin()
         reportOutcome(Outcome::refused(*refusal));
         return;
     }
-    const GrossMargin margin = grossMargin(family, dateToDateNum(first), dateToDateNum(last));
+    const GrossMargin margin = grossMargin(family, dateToCalendarKey(first), dateToCalendarKey(last));
     if (!reportOutcome(margin.outcome))
         return;
     const QString families

@@ -67,7 +67,7 @@ std::optional<QString> checkStatementRequest(
         return QStringLiteral("Date debut incorrecte !");
     if (!isValidDate(lastDate))
         return QStringLiteral("Date fin incorrecte !");
-    if (dateToDateNum(lastDate) < dateToDateNum(firstDate))
+    if (dateToCalendarKey(lastDate) < dateToCalendarKey(firstDate))
         return QStringLiteral("Dates incorrectes !");
     return std::nullopt;
 }

@@ -3,8 +3,10 @@
 #include "common/dialogs.h"
 #include "common/forms.h"
 #include "common/listmodel.h"
+#include "common/programend.h"
 #include "common/screenfonts.h"
 #include "common/widgets.h"
+#include "storage/database.h"
 #include "utilities/backups.h"
 #include "utilities/busycursor.h"
 #include "utilities/utilitieslayout.h"
@@ -151,8 +153,12 @@ void RestorePage::restore()
     if (!isValidBackupName(name, m_currentYear))
         return;
     const Outcome restored = whileBusy([&name] { return restoreBackup(name); });
-    if (!reportOutcome(restored))
+    if (!reportOutcome(restored)) {
+        // Neither the restored files nor the replaced ones open: as at start, nothing can go on.
+        if (!databasesOpen())
+            endProgram();
         return;
+    }
     emit dataReplaced();
     dialogs().message(QStringLiteral("Terminé"), QStringLiteral("La base de données a été restaurée avec succès ! "));
 }

@@ -8,13 +8,18 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <functional>
 
 namespace {
 
 const QString backupsFolderName = QStringLiteral("sauvegardes");
 const QString movedAsideSuffix = QStringLiteral(".avant-restauration");
+const QString stoppedClosingMarkName = QStringLiteral("cloture-interrompue.txt");
 constexpr int firstBackupYear = 2018;
+constexpr int automaticNameLength = 6;
+constexpr int firstRepeatedBackup = 2;
 
 QString native(const QString &path)
 {
@@ -139,17 +144,35 @@ QString automaticBackupName(const QDate &day)
     return day.toString(QStringLiteral("ddMMyy"));
 }
 
+QString nextAutomaticBackupName(const QDate &day)
+{
+    const QString first = automaticBackupName(day);
+    QString name = first;
+    for (int n = firstRepeatedBackup; QFileInfo::exists(backupFolder(name)); ++n)
+        name = first + QLatin1Char('-') + QString::number(n);
+    return name;
+}
+
 bool isValidBackupName(const QString &name, int currentYear)
 {
-    if (name.size() != 8 && name.size() != 6)
-        return false;
-    for (const QChar c : name) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+    const auto allDigits = [](QStringView text) {
+        return !text.isEmpty()
+            && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; });
+    };
+    QStringView date = name;
+    const qsizetype dash = name.indexOf(QLatin1Char('-'));
+    if (dash >= 0) {
+        // Only an automatic backup repeats within a day.
+        const QStringView repeat = QStringView(name).mid(dash + 1);
+        if (dash != automaticNameLength || !allDigits(repeat) || repeat.toInt() < firstRepeatedBackup)
             return false;
+        date = QStringView(name).left(dash);
     }
-    const int day = name.mid(0, 2).toInt();
-    const int month = name.mid(2, 2).toInt();
-    const int year = name.size() == 8 ? name.mid(4).toInt() : 2000 + name.mid(4).toInt();
+    if ((date.size() != 8 && date.size() != automaticNameLength) || !allDigits(date))
+        return false;
+    const int day = date.mid(0, 2).toInt();
+    const int month = date.mid(2, 2).toInt();
+    const int year = date.size() == 8 ? date.mid(4).toInt() : 2000 + date.mid(4).toInt();
     return day >= 1 && day <= 31 && month >= 1 && month <= 12 && year >= firstBackupYear && year <= currentYear;
 }
 
@@ -170,14 +193,28 @@ QString backupFolder(const QString &name)
 
 QStringList listBackups(int currentYear)
 {
-    // By name, as the desktop's folder lists show them.
     const QStringList folders = QDir(backupsFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     QStringList backups;
     for (const QString &name : folders) {
         if (isValidBackupName(name, currentYear))
             backups.append(name);
     }
+    // By name, as the desktop's folder lists show them, but 121226-10 after 121226-9.
+    const auto repeat = [](const QString &name) {
+        const qsizetype dash = name.indexOf(QLatin1Char('-'));
+        return dash < 0 ? 0 : QStringView(name).mid(dash + 1).toInt();
+    };
+    const auto date = [](const QString &name) { return QStringView(name).left(name.indexOf(QLatin1Char('-'))); };
+    std::stable_sort(backups.begin(), backups.end(), [&](const QString &a, const QString &b) {
+        const int byDate = date(a).compare(date(b));
+        return byDate != 0 ? byDate < 0 : repeat(a) < repeat(b);
+    });
     return backups;
+}
+
+QString stoppedClosingMarkPath()
+{
+    return QDir(dataFolder()).filePath(stoppedClosingMarkName);
 }
 
 Outcome makeBackup(const QString &name, const std::function<void()> &fileCopied)
@@ -224,9 +261,9 @@ Outcome restoreBackup(const QString &name)
     closeDatabases();
     const auto refuse = [&](const QString &reason) {
         const QString failed = reopenDatabases();
+        // As at start: the program cannot go on without its files.
         if (!failed.isEmpty())
-            return restoreRefused(
-                source, reason + QStringLiteral("\nOuverture ") + failed + QStringLiteral(" impossible!"));
+            return Outcome::refused(unopenedFileMessage(failed), QStringLiteral("Info"));
         return restoreRefused(source, reason);
     };
 
@@ -234,8 +271,11 @@ Outcome restoreBackup(const QString &name)
     if (!staging.isValid())
         return refuse(
             QStringLiteral("le dossier ") + native(parent.path()) + QStringLiteral(" ne peut pas être écrit."));
-    QString failed = copyFolderContent(data, staging.path(),
-        [](const QString &entry) { return !isDatabaseFileName(entry) && !isJournalFileName(entry); });
+    // A stopped closing's mark belongs to the data replaced, not to the data restored.
+    QString failed = copyFolderContent(data, staging.path(), [](const QString &entry) {
+        return !isDatabaseFileName(entry) && !isJournalFileName(entry)
+            && entry.compare(stoppedClosingMarkName, Qt::CaseInsensitive) != 0;
+    });
     if (failed.isEmpty())
         failed
             = copyFolderContent(source, staging.path(), [](const QString &entry) { return !isJournalFileName(entry); });
@@ -259,10 +299,10 @@ Outcome restoreBackup(const QString &name)
         closeDatabases();
         QDir(data).removeRecursively();
         QDir().rename(previous, data);
-        return refuse(QStringLiteral("Ouverture ") + unopened + QStringLiteral(" impossible!"));
+        return refuse(unopenedFileMessage(unopened));
     }
     QDir(previous).removeRecursively();
-    // The values held in memory come from the files just replaced.
+    // The values held in memory become those a start on these files would load.
     loadParameters();
     return Outcome::done();
 }

@@ -14,9 +14,13 @@
 
 QString backupName(const QDate &day);
 QString automaticBackupName(const QDate &day);
+// The automatic backup never replaces another: when DDMMYY exists it takes the next free name
+// of that day, DDMMYY-2, DDMMYY-3...
+QString nextAutomaticBackupName(const QDate &day);
 
 // A name the restore list offers: eight digits DDMMYYYY, or six digits DDMMYY read as 20YY,
-// with a day from 1 to 31, a month from 1 to 12 and a year from 2018 to the current year.
+// possibly followed by "-N" (a later automatic backup of the same day), with a day from 1 to
+// 31, a month from 1 to 12 and a year from 2018 to the current year.
 bool isValidBackupName(const QString &name, int currentYear);
 
 // The folder of the open Data files, and "sauvegardes" beside it.
@@ -24,8 +28,13 @@ QString dataFolder();
 QString backupsFolder();
 QString backupFolder(const QString &name);
 
-// The backups that can be restored, by name.
+// The backups that can be restored, by name, a day's later automatic backups after its first.
 QStringList listBackups(int currentYear);
+
+// The mark a year closing stopped after its first write leaves in Data; it holds the name of the
+// backup made before it. A restore never carries it over from the Data it replaces, so restoring
+// clears it (a backup of half-closed data keeps its own).
+QString stoppedClosingMarkPath();
 
 // Copies Data into the backup folder of that name. Each database file is copied by the engine's
 // online backup, as it stands at one moment, then checked; the folder is written under a

@@ -116,11 +116,11 @@ void ClosingPage::closeTheYear()
 {
     if (!reportOutcome(checkClosing()))
         return;
-    if (!dialogs().askYesNo(QStringLiteral("Confirmation"), closingQuestion(m_day)))
+    const QString backup = nextAutomaticBackupName(m_day);
+    if (!dialogs().askYesNo(QStringLiteral("Confirmation"), closingQuestion(backup)))
         return;
     progressBar->setValue(0);
-    const Outcome closed
-        = whileBusy([this] { return closeYear(m_day, [this](ClosingStep) { advance(progressBar); }); });
+    const Outcome closed = whileBusy([&] { return closeYear(backup, [this](ClosingStep) { advance(progressBar); }); });
     // The automatic backup was written even when a later step failed.
     emit dataReplaced();
     if (!reportOutcome(closed)) {
@@ -208,7 +208,7 @@ void InitialisationPage::initialise()
     progressBar->setValue(0);
     // Nothing is emptied without a way back.
     std::optional<BusyCursor> busy(std::in_place);
-    const Outcome backedUp = makeBackup(automaticBackupName(m_day), [this] { advance(progressBar); });
+    const Outcome backedUp = makeBackup(nextAutomaticBackupName(m_day), [this] { advance(progressBar); });
     if (!backedUp.isDone()) {
         busy.reset();
         reportOutcome(Outcome::refused(backedUp.message() + QStringLiteral("\nAucun fichier n'a été initialisé.")));

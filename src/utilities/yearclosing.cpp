@@ -6,6 +6,9 @@
 #include "utilities/backups.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 
@@ -65,9 +68,28 @@ bool runStep(ClosingStep step, const ClosingFigures &figures)
     return false;
 }
 
-QString backupPath(const QDate &day)
+QString backupPath(const QString &backup)
 {
-    return QDir::toNativeSeparators(QStringLiteral("sauvegardes/") + automaticBackupName(day));
+    return QDir::toNativeSeparators(QStringLiteral("sauvegardes/") + backup);
+}
+
+QString restoreAdvice(const QString &backup)
+{
+    return QStringLiteral("Pour retrouver les données d'avant la clôture, restaurez la sauvegarde ") + backup
+        + QStringLiteral(" (onglet RESTAURATION).");
+}
+
+// Written once the first figure may be stored, removed once the last step is: while it stands,
+// the carried figures may already be in the files and a new closing would count them twice.
+bool markClosingStarted(const QString &backup)
+{
+    QSaveFile mark(stoppedClosingMarkPath());
+    return mark.open(QIODevice::WriteOnly) && mark.write(backup.toUtf8()) >= 0 && mark.commit();
+}
+
+bool clearClosingMark()
+{
+    return !QFileInfo::exists(stoppedClosingMarkPath()) || QFile::remove(stoppedClosingMarkPath());
 }
 
 } // namespace
@@ -93,8 +115,27 @@ std::optional<bool> hasMovements()
     return false;
 }
 
+std::optional<QString> stoppedClosingBackup()
+{
+    QFile mark(stoppedClosingMarkPath());
+    if (!mark.exists())
+        return std::nullopt;
+    // An unreadable mark still stops a closing; it then names no backup.
+    if (!mark.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(mark.readAll()).trimmed();
+}
+
 Outcome checkClosing()
 {
+    if (const std::optional<QString> backup = stoppedClosingBackup()) {
+        QString message = QStringLiteral("Une clôture de l'exercice s'est arrêtée avant la fin : une partie des "
+                                         "chiffres reportés est déjà enregistrée et serait comptée deux fois.");
+        message += backup->isEmpty()
+            ? QStringLiteral("\nRestaurez la sauvegarde faite avant cette clôture (onglet RESTAURATION)")
+            : QStringLiteral("\nRestaurez d'abord la sauvegarde ") + *backup + QStringLiteral(" (onglet RESTAURATION)");
+        return Outcome::refused(message + QStringLiteral(", puis clôturez à nouveau."));
+    }
     const std::optional<bool> movements = hasMovements();
     if (!movements)
         return Outcome::failed();
@@ -142,7 +183,7 @@ QString closingStepName(ClosingStep step)
     return {};
 }
 
-QString closingQuestion(const QDate &day)
+QString closingQuestion(const QString &backup)
 {
     return QStringLiteral(
                "Clôturer l'exercice maintenant ?\n\nLe stock final deviendra le stock initial et les soldes "
@@ -150,15 +191,15 @@ QString closingQuestion(const QDate &day)
                "Toutes les réceptions, livraisons, factures de vente, factures proforma, B. R. S., "
                "versements clients et fournisseurs et opérations de caisse et de banque seront supprimés."
                "\n\nUne sauvegarde automatique sera faite d'abord dans le dossier ")
-        + backupPath(day) + QLatin1Char('.');
+        + backupPath(backup) + QLatin1Char('.');
 }
 
-Outcome closeYear(const QDate &day, const ClosingProgress &progress)
+Outcome closeYear(const QString &backup, const ClosingProgress &progress)
 {
     const Outcome checked = checkClosing();
     if (!checked.isDone())
         return checked;
-    const Outcome backedUp = makeBackup(automaticBackupName(day), [&progress] {
+    const Outcome backedUp = makeBackup(backup, [&progress] {
         if (progress)
             progress(ClosingStep::Backup);
     });
@@ -171,20 +212,28 @@ Outcome closeYear(const QDate &day, const ClosingProgress &progress)
     if (!figures)
         return Outcome::refused(QStringLiteral("Les chiffres de l'exercice n'ont pas pu être lus : l'exercice n'a pas "
                                                "été clôturé."));
+    if (!markClosingStarted(backup))
+        return Outcome::refused(QStringLiteral("Le dossier ") + QDir::toNativeSeparators(dataFolder())
+            + QStringLiteral(" ne peut pas être écrit : l'exercice n'a pas été clôturé."));
 
     for (int i = int(ClosingStep::Stocks); i < int(ClosingStep::Count); ++i) {
         const auto step = ClosingStep(i);
         if (!runStep(step, *figures)) {
             QString message = QStringLiteral("La clôture de l'exercice s'est arrêtée à l'étape « ")
                 + closingStepName(step) + QStringLiteral(" », qui n'a pas pu être enregistrée.");
-            if (step != ClosingStep::Stocks)
+            // The first step stands or falls whole: when it falls, nothing was stored.
+            if (step == ClosingStep::Stocks)
+                clearClosingMark();
+            else
                 message += QStringLiteral(" Les étapes précédentes sont enregistrées.");
-            message += QStringLiteral("\nPour retrouver les données d'avant la clôture, restaurez la sauvegarde ")
-                + automaticBackupName(day) + QStringLiteral(" (onglet RESTAURATION).");
-            return Outcome::refused(message);
+            return Outcome::refused(message + QLatin1Char('\n') + restoreAdvice(backup));
         }
         if (progress)
             progress(step);
     }
+    if (!clearClosingMark())
+        return Outcome::refused(QStringLiteral("L'exercice est clôturé, mais le fichier ")
+            + QDir::toNativeSeparators(stoppedClosingMarkPath())
+            + QStringLiteral(" n'a pas pu être supprimé : supprimez-le avant la prochaine clôture."));
     return Outcome::done();
 }

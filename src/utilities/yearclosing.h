@@ -22,7 +22,12 @@ const QList<InitialisableFile> &movementFiles();
 // True when some document or movement is left to close; nothing when a table cannot be read.
 std::optional<bool> hasMovements();
 
-// Refuses to close a year already closed (nothing left to close) or one that cannot be read.
+// The backup named by the mark of a closing that stopped after its first write ("" when the mark
+// cannot be read); nothing when no closing stopped.
+std::optional<QString> stoppedClosingBackup();
+
+// Refuses a closing while an earlier one stopped halfway (its backup must be restored first), a
+// year already closed (nothing left to close) or one that cannot be read.
 Outcome checkClosing();
 
 struct ClosingFigures {
@@ -46,10 +51,11 @@ QString closingStepName(ClosingStep step);
 // Called after each step with the step done, so a window can show the progress.
 using ClosingProgress = std::function<void(ClosingStep done)>;
 
-// Closes the year: checkClosing(), the automatic backup named after `day` (the way back), the
-// figures, then the steps in order. A step that fails stops the closing, and the refusal tells
-// which steps were stored and which backup to restore.
-Outcome closeYear(const QDate &day, const ClosingProgress &progress = {});
+// Closes the year: checkClosing(), the automatic backup of that name (the way back, see
+// nextAutomaticBackupName), the figures, then the steps in order. A step that fails stops the
+// closing, leaves the mark that refuses the next one until a restore, and the refusal tells which
+// steps were stored and which backup to restore.
+Outcome closeYear(const QString &backup, const ClosingProgress &progress = {});
 
 // The question asked before: what the closing empties, and the backup made first.
-QString closingQuestion(const QDate &day);
+QString closingQuestion(const QString &backup);

@@ -1,5 +1,6 @@
 #include "common/conversions.h"
 
+#include <QDate>
 #include <QTest>
 
 class TestConversions : public QObject {
@@ -11,6 +12,7 @@ private slots:
     void validDate();
     void dayKey_data();
     void dayKey();
+    void calendarKeyFollowsTheCalendar();
     void validAmount_data();
     void validAmount();
     void hundredths_data();
@@ -90,6 +92,23 @@ void TestConversions::dayKey()
     QFETCH(QString, date);
     QFETCH(int, key);
     QCOMPARE(dateToDateNum(date), key);
+}
+
+// Every day of many years, across every month and year end: the calendar key grows from one
+// day to the next by a small step, which the day key does not across a year end.
+void TestConversions::calendarKeyFollowsTheCalendar()
+{
+    constexpr qint32 longestStep = 4; // 28/02 to 01/03
+    const QDate last(2040, 12, 31);
+    QDate day(2014, 1, 1);
+    qint32 previous = dateToCalendarKey(day.toString(QStringLiteral("dd/MM/yyyy")));
+    for (day = day.addDays(1); day <= last; day = day.addDays(1)) {
+        const qint32 key = dateToCalendarKey(day.toString(QStringLiteral("dd/MM/yyyy")));
+        QVERIFY2(key > previous && key - previous <= longestStep, qPrintable(day.toString()));
+        previous = key;
+    }
+    QVERIFY(dateToDateNum(QStringLiteral("31/12/2022")) > dateToDateNum(QStringLiteral("01/01/2023")));
+    QCOMPARE(dateToCalendarKey(QStringLiteral("01/01/2023")) - dateToCalendarKey(QStringLiteral("31/12/2022")), 1);
 }
 
 void TestConversions::validAmount_data()

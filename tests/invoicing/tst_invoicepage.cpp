@@ -152,6 +152,49 @@ void choose(InvoicePage &page, const QString &number)
 const QString cancelled = QStringLiteral("CETTE FACTURE EST ANNULEE");
 
 // "Imprimer" with nothing shown, then with a stored document chosen, printed to a PDF file.
+// A known client typed instead of chosen shows its details as choosing does, and saving leaves
+// them stored; a new name typed after it does not take them over.
+template <typename TabType> void enterClientsByName(bool returnKey)
+{
+    TabType tab;
+    tab.open();
+    InvoicePage &page = tab.p();
+    const QList<QStringList> dupont = readRows(Db::client, "select * from fclient");
+    const auto details = [&page] {
+        return QStringList{page.addressEdit->text(), page.rcEdit->text(), page.mfEdit->text(), page.articleEdit->text(),
+            page.nisEdit->text()};
+    };
+    const auto enterClient = [&](const QString &name) {
+        typeInto(page.clientEdit, name);
+        if (returnKey)
+            pressReturn(page.clientEdit);
+        else
+            page.designationEdit->setFocus();
+    };
+    const auto addScrews = [&page] {
+        typeAndReturn(page.designationEdit, QStringLiteral("VIS 6MM"));
+        typeAndReturn(page.quantityEdit, QStringLiteral("1"));
+        typeAndReturn(page.unitPriceEdit, QStringLiteral("600"));
+    };
+
+    click(page.newInvoiceButton);
+    enterClient(QStringLiteral("DUPONT"));
+    QCOMPARE(details(), (QStringList{"12 RUE D'ALGER", "RC 77", "MF 12", "ART 3", "NIS 9"}));
+    QVERIFY(page.designationEdit->hasFocus());
+    addScrews();
+    click(page.saveInvoiceButton);
+    QCOMPARE(readRows(Db::client, "select * from fclient"), dupont);
+
+    click(page.newInvoiceButton);
+    enterClient(QStringLiteral("DUPONT"));
+    enterClient(QStringLiteral("NOUVEAU"));
+    QCOMPARE(details(), QStringList(5));
+    addScrews();
+    QCOMPARE(readRows(Db::client, "select * from fclient"),
+        (dupont + QList<QStringList>{{"2", "NOUVEAU", "", "", "", "", "", "", "0"}}));
+    QCOMPARE(tab.db.dialogs.messages(), QStringList());
+}
+
 template <typename TabType> void printThroughTheTab(InvoiceKind kind)
 {
     TabType tab;
@@ -185,6 +228,8 @@ private slots:
     void layoutShowsTheWordsUnderTheTotals();
     void lifeOfAnInvoice();
     void unknownProductWritesNothing();
+    void clientTypedInFullKeepsItsDetails_data();
+    void clientTypedInFullKeepsItsDetails();
     void typedFiguresFollowTheConversions_data();
     void typedFiguresFollowTheConversions();
     void choosingAnInvoiceShowsIt();
@@ -319,6 +364,26 @@ void TestInvoicePage::unknownProductWritesNothing()
     QCOMPARE(page.designationEdit->text(), QStringLiteral("CLOU"));
 }
 
+void TestInvoicePage::clientTypedInFullKeepsItsDetails_data()
+{
+    QTest::addColumn<bool>("proforma");
+    QTest::addColumn<bool>("returnKey"); // Return in "Client:", or the field left for the next one
+    QTest::newRow("invoice, Return") << false << true;
+    QTest::newRow("invoice, field left") << false << false;
+    QTest::newRow("proforma, Return") << true << true;
+    QTest::newRow("proforma, field left") << true << false;
+}
+
+void TestInvoicePage::clientTypedInFullKeepsItsDetails()
+{
+    QFETCH(bool, proforma);
+    QFETCH(bool, returnKey);
+    if (proforma)
+        enterClientsByName<ProformaTab>(returnKey);
+    else
+        enterClientsByName<SalesTab>(returnKey);
+}
+
 void TestInvoicePage::typedFiguresFollowTheConversions_data()
 {
     QTest::addColumn<QString>("quantity");
@@ -416,8 +481,9 @@ void TestInvoicePage::optionsAndRateRecomputeTheTotals()
     choose(page, QStringLiteral("1"));
     QCOMPARE(totalsOf(page), (QStringList{"1 000.00  ", "190.00  ", "11.90  ", "1 201.90  "}));
 
+    // The tax is computed at the whole percent, and so is it shown and stored.
     typeAndReturn(page.vatRateEdit, QStringLiteral("19.6"));
-    QCOMPARE(vatCaptionOf(page), QStringLiteral("TVA (19.6%) :"));
+    QCOMPARE(vatCaptionOf(page), QStringLiteral("TVA (19%) :"));
     QCOMPARE(page.vatLabel->text(), QStringLiteral("190.00  "));
     click(page.onAccountOption);
     QCOMPARE(page.paymentModeEdit->text(), QStringLiteral("A TERME"));
@@ -428,7 +494,7 @@ void TestInvoicePage::optionsAndRateRecomputeTheTotals()
         (QList<QStringList>{{"120190", "ESPECE"}}));
     click(page.saveInvoiceButton);
     QCOMPARE(readRows(Db::facv, "select taux,ttc,modep from facv where codeprod=9999"),
-        (QList<QStringList>{{"19.6", "119000", "A TERME"}}));
+        (QList<QStringList>{{"19", "119000", "A TERME"}}));
 
     // Lines of 300 000.00 in cash: the stamp stops at 2 500.00.
     typeInto(page.familyEdit, QStringLiteral("VISSERIE"));

@@ -58,6 +58,8 @@ InvoiceHeader headerOf(qint64 number, const QString &client = QStringLiteral("DU
     h.mf = QStringLiteral("MF1");
     h.article = QStringLiteral("ART1");
     h.nis = QStringLiteral("NIS1");
+    // As when the client was chosen, its details then edited.
+    h.detailsShownFor = client;
     h.paymentMode = QStringLiteral("ESPECE");
     h.typedRate = QStringLiteral("19");
     h.paidInCash = true;
@@ -121,6 +123,9 @@ private slots:
     void sameProductReplacesItsLine_data();
     void sameProductReplacesItsLine();
     void knownClientUpdatesOnlyItsDetails();
+    void detailsNeverFilledFromTheClientLeaveItsOwn_data();
+    void detailsNeverFilledFromTheClientLeaveItsOwn();
+    void negativeRateIsRefused();
     void productWithoutPricesTakesTheInvoicedPrice_data();
     void productWithoutPricesTakesTheInvoicedPrice();
     void totals_data();
@@ -295,6 +300,66 @@ void TestInvoices::knownClientUpdatesOnlyItsDetails()
     QCOMPARE(readRows(Db::facv, "select distinct Codeclient from facv"), (QList<QStringList>{{"8"}}));
 }
 
+void TestInvoices::detailsNeverFilledFromTheClientLeaveItsOwn_data()
+{
+    QTest::addColumn<QString>("shownFor");
+    QTest::newRow("typed by hand") << QString();
+    QTest::newRow("another client's") << QStringLiteral("MARTIN");
+}
+
+// A known client's name typed without its details being filled: saving keeps what is stored.
+void TestInvoices::detailsNeverFilledFromTheClientLeaveItsOwn()
+{
+    QFETCH(QString, shownFor);
+    for (const InvoiceKind kind : {InvoiceKind::Sales, InvoiceKind::Proforma}) {
+        TestDatabase db;
+        insertProducts();
+        const PartnerRecord dupont{.code = 8,
+            .name = QStringLiteral("DUPONT"),
+            .address = QStringLiteral("OLD"),
+            .telephone = QStringLiteral("021 00 00"),
+            .rc = QStringLiteral("R"),
+            .mf = QStringLiteral("M"),
+            .article = QStringLiteral("A"),
+            .nis = QStringLiteral("N"),
+            .initialBalance = 5000};
+        insertClient(dupont);
+        InvoiceHeader header = headerOf(1);
+        header.address.clear();
+        header.rc.clear();
+        header.mf.clear();
+        header.article.clear();
+        header.nis.clear();
+        header.detailsShownFor = shownFor;
+        QVERIFY(addInvoiceLine(kind, header, screws(100, 100)).outcome.isDone());
+        QVERIFY(saveInvoice(kind, header).outcome.isDone());
+        QCOMPARE(readRows(Db::client, "select * from fclient"),
+            (QList<QStringList>{{"8", "DUPONT", "OLD", "021 00 00", "R", "M", "A", "N", "5000"}}));
+    }
+}
+
+void TestInvoices::negativeRateIsRefused()
+{
+    for (const InvoiceKind kind : {InvoiceKind::Sales, InvoiceKind::Proforma}) {
+        TestDatabase db;
+        insertProducts();
+        QVERIFY(addInvoiceLine(kind, headerOf(1), screws(100, 100000)).outcome.isDone());
+        const QList<QStringList> stored = documentRows(kind);
+        InvoiceHeader header = headerOf(1);
+        header.typedRate = QStringLiteral("-5");
+
+        const ShownTotals shown = currentInvoiceTotals(kind, QStringLiteral("1"), header.typedRate, true);
+        QVERIFY(shown.outcome.isRefused());
+        QCOMPARE(shown.outcome.title(), QStringLiteral("Erreur"));
+        QCOMPARE(shown.outcome.message(), QStringLiteral("Taux TVA incorrect !"));
+        QVERIFY(!shown.totals);
+        QCOMPARE(saveInvoice(kind, header).outcome.message(), QStringLiteral("Taux TVA incorrect !"));
+        QCOMPARE(addInvoiceLine(kind, header, smallScrews(100, 100)).outcome.message(),
+            QStringLiteral("Taux TVA incorrect !"));
+        QCOMPARE(documentRows(kind), stored);
+    }
+}
+
 void TestInvoices::productWithoutPricesTakesTheInvoicedPrice_data()
 {
     addKinds();
@@ -426,7 +491,11 @@ void TestInvoices::saveChecksInOrder_data()
     QTest::newRow("no client") << h << QStringLiteral("Sélectionnez (ou saisissez) un client !");
     h = headerOf(1);
     h.paymentMode.clear();
+    h.typedRate = QStringLiteral("-1");
     QTest::newRow("no payment mode") << h << QStringLiteral("Indiquez le mode de payement !");
+    h = headerOf(1);
+    h.typedRate = QStringLiteral("-19");
+    QTest::newRow("a rate below 0") << h << QStringLiteral("Taux TVA incorrect !");
 }
 
 void TestInvoices::saveChecksInOrder()

@@ -54,8 +54,8 @@ private slots:
     void overflowGivesNoTotals();
     void typedRate_data();
     void typedRate();
-    void vatCaptionShowsTheRateAsTyped_data();
-    void vatCaptionShowsTheRateAsTyped();
+    void vatCaptionShowsTheRateUsed_data();
+    void vatCaptionShowsTheRateUsed();
     void totalFieldsAndWords();
     void storedHt_data();
     void storedHt();
@@ -149,26 +149,27 @@ void TestInvoiceTotals::typedRate()
     QCOMPARE(typedVatRate(typed), rate);
 }
 
-void TestInvoiceTotals::vatCaptionShowsTheRateAsTyped_data()
+void TestInvoiceTotals::vatCaptionShowsTheRateUsed_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("caption");
 
     QTest::newRow("19") << "19"
                         << "TVA (19%) :";
+    // The rate the tax is computed at, not the text typed.
     QTest::newRow("19.6") << "19.6"
-                          << "TVA (19.6%) :";
+                          << "TVA (19%) :";
     QTest::newRow("letters") << "abc"
-                             << "TVA (abc%) :";
+                             << "TVA (0%) :";
     QTest::newRow("empty") << ""
-                           << "TVA (%) :";
+                           << "TVA (0%) :";
 }
 
-void TestInvoiceTotals::vatCaptionShowsTheRateAsTyped()
+void TestInvoiceTotals::vatCaptionShowsTheRateUsed()
 {
     QFETCH(QString, typed);
     QFETCH(QString, caption);
-    QCOMPARE(vatCaption(typed), caption);
+    QCOMPARE(vatCaption(typedVatRate(typed)), caption);
 }
 
 void TestInvoiceTotals::totalFieldsAndWords()

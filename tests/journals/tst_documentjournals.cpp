@@ -110,7 +110,8 @@ private slots:
     void missingProductOrPartner_data();
     void missingProductOrPartner();
     void linesByDayThenDocument();
-    void dayKeysAcrossTheYearEnd();
+    void periodsAcrossTheYearEnd_data();
+    void periodsAcrossTheYearEnd();
     void failedReadGivesNoJournal();
     void overflowingTotalIsRefused();
     void progressRunsToTheEnd();
@@ -380,20 +381,47 @@ void TestDocumentJournals::linesByDayThenDocument()
     QCOMPARE(order, (QStringList{"9 B", "20 B", "21 C", "21 A", "30 A"}));
 }
 
-void TestDocumentJournals::dayKeysAcrossTheYearEnd()
+void TestDocumentJournals::periodsAcrossTheYearEnd_data()
 {
-    TestDatabase db;
-    insertProduct({.code = 1});
-    insertClient({.code = 1});
-    // 01/01/2023 to 05/01/2023 has the day keys of 25/12/2022 to 29/12/2022 as well.
-    for (const char *date : {"24/12/2022", "25/12/2022", "29/12/2022", "30/12/2022", "03/01/2023", "06/01/2023"})
-        insertDeliveryLine({.number = 1, .date = date, .productCode = 1, .amount = 100});
-    const DocumentJournal journal
-        = journalOf(Kind::Deliveries, {QStringLiteral("01/01/2023"), QStringLiteral("05/01/2023")});
-    QStringList dates;
-    for (const ListRow &row : journal.lines)
-        dates << texts(row).at(DocumentColumn::Date);
-    QCOMPARE(dates, (QStringList{"25/12/2022", "03/01/2023", "29/12/2022"}));
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("dates");
+    // The day keys of 25/12/2022 to 31/12/2022 are those of 01/01/2023 to 07/01/2023.
+    QTest::newRow("early January") << "01/01/2023"
+                                   << "05/01/2023" << QStringList{"01/01/2023", "03/01/2023", "05/01/2023"};
+    QTest::newRow("last days of December")
+        << "25/12/2022"
+        << "31/12/2022" << QStringList{"25/12/2022", "26/12/2022", "29/12/2022", "31/12/2022"};
+    QTest::newRow("across the year end") << "26/12/2022"
+                                         << "05/01/2023"
+                                         << QStringList{"26/12/2022", "29/12/2022", "31/12/2022", "01/01/2023",
+                                                "03/01/2023", "05/01/2023"};
+    QTest::newRow("new year's eve alone") << "31/12/2022"
+                                          << "31/12/2022" << QStringList{"31/12/2022"};
+}
+
+// Lines entered out of calendar order come out in it, and a period takes the days of the
+// calendar, whatever their day keys.
+void TestDocumentJournals::periodsAcrossTheYearEnd()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QStringList, dates);
+    for (const Kind kind : {Kind::Receptions, Kind::Deliveries, Kind::Invoices}) {
+        TestDatabase db;
+        insertProduct({.code = 1});
+        insertPartner(kind, {.code = 1});
+        int number = 0;
+        for (const char *date : {"05/01/2023", "24/12/2022", "31/12/2022", "03/01/2023", "25/12/2022", "06/01/2023",
+                 "01/01/2023", "29/12/2022", "26/12/2022", "08/01/2023"})
+            insertLine(kind, {.number = ++number, .date = date, .productCode = 1, .amount = 100});
+        const DocumentJournal journal = journalOf(kind, {from, to});
+        QStringList shown;
+        for (const ListRow &row : journal.lines)
+            shown << texts(row).at(DocumentColumn::Date);
+        QCOMPARE(shown, dates);
+        QCOMPARE(journal.total, 100 * dates.size());
+    }
 }
 
 void TestDocumentJournals::failedReadGivesNoJournal()
@@ -483,17 +511,17 @@ void TestDocumentJournals::generatedShop()
     QFETCH(Kind, kind);
     OpenShop shop;
     const DocumentJournal journal = journalOf(kind, shopYearPeriod);
-    const qint64 first = dateToDateNum(shopYearPeriod.from);
-    const qint64 last = dateToDateNum(shopYearPeriod.to);
+    const QString first = isoDay(shopYearPeriod.from);
+    const QString last = isoDay(shopYearPeriod.to);
     const QMap<Kind, const char *> perDocument{
         {Kind::Receptions,
-            "select numdoc, sum(mnt), count(*) from fbr where codeprod<>9999 and mnt>0 and datenum between ? and ? "
-            "group by numdoc"},
+            "select numdoc, sum(mnt), count(*) from fbr where codeprod<>9999 and mnt>0 and " ISO_DAY
+            " between ? and ? group by numdoc"},
         {Kind::Deliveries,
-            "select numdoc, sum(mnt), count(*) from fbl where mnt>0 and datenum between ? and ? group by numdoc"},
+            "select numdoc, sum(mnt), count(*) from fbl where mnt>0 and " ISO_DAY " between ? and ? group by numdoc"},
         {Kind::Invoices,
             "select numdoc, sum(mnt), count(*) from facv where codeprod<>9999 and statut=1 and mnt>0 "
-            "and datenum between ? and ? group by numdoc"},
+            "and " ISO_DAY " between ? and ? group by numdoc"},
     };
     const Db::Connection connection
         = kind == Kind::Receptions ? Db::br : (kind == Kind::Deliveries ? Db::bl : Db::facv);
@@ -506,14 +534,14 @@ void TestDocumentJournals::generatedShop()
     QVERIFY(expected.size() > 10);
 
     QMap<qint64, std::pair<qint64, qint64>> found;
-    qint64 previousKey = 0;
+    QString previousDay;
     for (const ListRow &row : journal.lines) {
         auto &document = found[row.cells[DocumentColumn::Number].number()];
         document.first += amountOf(row);
         ++document.second;
-        const qint64 key = dateToDateNum(row.cells[DocumentColumn::Date].displayText(ColumnKind::Text));
-        QVERIFY(key >= previousKey);
-        previousKey = key;
+        const QString day = isoDay(row.cells[DocumentColumn::Date].displayText(ColumnKind::Text));
+        QVERIFY(day >= previousDay);
+        previousDay = day;
         QVERIFY(!row.cells[DocumentColumn::Designation].displayText(ColumnKind::Text).isEmpty());
         QVERIFY(row.cells[DocumentColumn::Partner].displayText(ColumnKind::Text)
             != unknownPartnerText(partnerKindOf(kind)));
@@ -544,21 +572,21 @@ void TestDocumentJournals::generatedShopFilters()
             : readRows(Db::four, "select codefour, four from ffour"))
         nameOf[row[0].toLongLong()] = row[1];
 
-    const qint64 first = dateToDateNum(shopYearPeriod.from);
-    const qint64 last = dateToDateNum(shopYearPeriod.to);
+    const QString first = isoDay(shopYearPeriod.from);
+    const QString last = isoDay(shopYearPeriod.to);
     QList<QStringList> lines;
     switch (kind) {
     case Kind::Receptions:
-        lines
-            = readRows(Db::br, "select codeprod, codefour, mnt from fbr where datenum between ? and ?", {first, last});
+        lines = readRows(
+            Db::br, "select codeprod, codefour, mnt from fbr where " ISO_DAY " between ? and ?", {first, last});
         break;
     case Kind::Deliveries:
         lines = readRows(
-            Db::bl, "select codeprod, codeclient, mnt from fbl where datenum between ? and ?", {first, last});
+            Db::bl, "select codeprod, codeclient, mnt from fbl where " ISO_DAY " between ? and ?", {first, last});
         break;
     case Kind::Invoices:
         lines = readRows(Db::facv,
-            "select codeprod, codeclient, mnt from facv where statut=1 and datenum between ? and ?", {first, last});
+            "select codeprod, codeclient, mnt from facv where statut=1 and " ISO_DAY " between ? and ?", {first, last});
         break;
     }
     QMap<QString, qint64> byFamily;

@@ -78,6 +78,8 @@ private slots:
     void emptyPeriod_data();
     void emptyPeriod();
     void partnersByName();
+    void periodsAcrossTheYearEnd_data();
+    void periodsAcrossTheYearEnd();
     void failedReadGivesNoStatement();
     void overflowingTotalIsRefused();
     void generatedShop_data();
@@ -250,6 +252,40 @@ void TestFiscalStates::partnersByName()
     QCOMPARE(order, (QStringList{"AMINE", "BACHIR", "Bachir", "BÉCHIR", "ZOUBIR"}));
 }
 
+void TestFiscalStates::periodsAcrossTheYearEnd_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<qint64>("amount");
+    // The day keys of 25/12/2022 to 31/12/2022 are those of 01/01/2023 to 07/01/2023.
+    QTest::newRow("early January") << "01/01/2023"
+                                   << "07/01/2023" << qint64(40000);
+    QTest::newRow("last days of December") << "25/12/2022"
+                                           << "31/12/2022" << qint64(30000);
+    QTest::newRow("across the year end") << "31/12/2022"
+                                         << "05/01/2023" << qint64(60000);
+}
+
+void TestFiscalStates::periodsAcrossTheYearEnd()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(qint64, amount);
+    TestDatabase db;
+    insertClient(fullPartner);
+    insertSupplier(fullPartner);
+    const QList<std::pair<QString, qint64>> documents{{QStringLiteral("26/12/2022"), 10000},
+        {QStringLiteral("31/12/2022"), 20000}, {QStringLiteral("02/01/2023"), 40000}};
+    qint64 number = 0;
+    for (const auto &[date, ht] : documents) {
+        invoice(++number, 1, date, ht, ht / 10);
+        reception(number, 1, date, ht / 100, ht);
+    }
+    QCOMPARE(stateOf(Statement::Etat104, {from, to}).amount, amount);
+    QCOMPARE(stateOf(Statement::Precomptes, {from, to}).taxes, amount);
+    QVERIFY(db.dialogs.shown.isEmpty());
+}
+
 void TestFiscalStates::failedReadGivesNoStatement()
 {
     TestDatabase db;
@@ -287,15 +323,15 @@ void TestFiscalStates::generatedShop()
     QFETCH(Statement, statement);
     OpenShop shop;
     const bool clients = statement == Statement::Etat104;
-    const qint64 first = dateToDateNum(shopYearPeriod.from);
-    const qint64 last = dateToDateNum(shopYearPeriod.to);
+    const QString first = isoDay(shopYearPeriod.from);
+    const QString last = isoDay(shopYearPeriod.to);
     const QList<QStringList> settlements = clients
-        ? readRows(Db::facv, "select codeclient, ht, tva, datenum from facv where codeprod=9999 and statut=1")
-        : readRows(Db::br, "select codefour, ht, frais, datenum from fbr where codeprod=9999");
+        ? readRows(Db::facv, "select codeclient, ht, tva, datedoc from facv where codeprod=9999 and statut=1")
+        : readRows(Db::br, "select codefour, ht, frais, datedoc from fbr where codeprod=9999");
     QMap<qint64, std::pair<qint64, qint64>> expected;
     for (const QStringList &s : settlements) {
-        const qint64 key = s[3].toLongLong();
-        if (key < first || key > last)
+        const QString day = isoDay(s[3]);
+        if (day < first || day > last)
             continue;
         auto &sums = expected[s[0].toLongLong()];
         sums.first += std::max<qint64>(0, s[1].toLongLong());

@@ -26,15 +26,18 @@ void TestJournalPeriod::checkPeriod_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
+    // Calendar keys: day + 31 × month + 372 × year.
     QTest::newRow("a month") << "01/03/2024"
-                             << "31/03/2024" << QString() << 738854 << 738884;
+                             << "31/03/2024" << QString() << 753022 << 753052;
     QTest::newRow("one day") << "15/03/2024"
-                             << "15/03/2024" << QString() << 738868 << 738868;
+                             << "15/03/2024" << QString() << 753036 << 753036;
     QTest::newRow("first year accepted") << "01/01/2014"
-                                         << "02/01/2014" << QString() << 735142 << 735143;
-    // Day keys decide, not the calendar: this period is accepted.
-    QTest::newRow("end of one year to early next") << "01/01/2023"
-                                                   << "05/01/2023" << QString() << 738427 << 738431;
+                                         << "02/01/2014" << QString() << 749240 << 749241;
+    QTest::newRow("early January") << "01/01/2023"
+                                   << "05/01/2023" << QString() << 752588 << 752592;
+    // The day key of 31/12/2022 is above that of 01/01/2023; the calendar decides.
+    QTest::newRow("new year's eve to new year's day") << "31/12/2022"
+                                                      << "01/01/2023" << QString() << 752587 << 752588;
     QTest::newRow("first date before 2014") << "31/12/2013"
                                             << "05/01/2014"
                                             << "Date début incorrecte ! " << 0 << 0;
@@ -53,10 +56,9 @@ void TestJournalPeriod::checkPeriod_data()
     QTest::newRow("reversed") << "02/03/2024"
                               << "01/03/2024"
                               << "Dates incorrectes ! " << 0 << 0;
-    // 31/12/2022 has a higher day key than 01/01/2023.
-    QTest::newRow("reversed by day keys") << "31/12/2022"
-                                          << "01/01/2023"
-                                          << "Dates incorrectes ! " << 0 << 0;
+    QTest::newRow("reversed across the year end") << "05/01/2023"
+                                                  << "29/12/2022"
+                                                  << "Dates incorrectes ! " << 0 << 0;
 }
 
 void TestJournalPeriod::checkPeriod()

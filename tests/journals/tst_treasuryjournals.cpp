@@ -105,6 +105,8 @@ private slots:
     void periodWithoutMovement();
     void cashJournalOfTheExample();
     void sameDayByLabel();
+    void periodsAcrossTheYearEnd_data();
+    void periodsAcrossTheYearEnd();
     void labels_data();
     void labels();
     void whichJournal_data();
@@ -138,6 +140,9 @@ void TestTreasuryJournals::refusedPeriods_data()
         QTest::addRow("%s, reversed", name) << account << "31/03/2024"
                                             << "01/03/2024"
                                             << "Dates incorrectes ! ";
+        QTest::addRow("%s, reversed across the year end", name) << account << "01/01/2023"
+                                                                << "31/12/2022"
+                                                                << "Dates incorrectes ! ";
     }
 }
 
@@ -209,6 +214,53 @@ void TestTreasuryJournals::sameDayByLabel()
             "12/03/2024 REGT ESPECE FACTURE N° 5", "12/03/2024 Versement N°: 2 - AMINE",
             "12/03/2024 loyer  N° de caisse : 1"}));
     QCOMPARE(journal.closing, 10000 + 10000 + 1000 + 1000 + 3000);
+}
+
+void TestTreasuryJournals::periodsAcrossTheYearEnd_data()
+{
+    QTest::addColumn<Row>("row");
+    QTest::addColumn<int>("sign"); // what a row of that kind does to the cash
+    QTest::newRow("invoice") << Row::Invoice << 1;
+    QTest::newRow("reception") << Row::Reception << -1;
+    QTest::newRow("operation") << Row::Operation << -1;
+    QTest::newRow("client payment") << Row::ClientPayment << 1;
+    QTest::newRow("supplier payment") << Row::SupplierPayment << -1;
+}
+
+// The day keys of 25/12/2022 to 31/12/2022 are those of 01/01/2023 to 07/01/2023: the opening
+// balance and the period go by the calendar all the same.
+void TestTreasuryJournals::periodsAcrossTheYearEnd()
+{
+    QFETCH(Row, row);
+    QFETCH(int, sign);
+    TestDatabase db;
+    insertClient({.code = 1, .name = QStringLiteral("AMINE")});
+    insertSupplier({.code = 1, .name = QStringLiteral("SAHEL")});
+    const QList<std::pair<QString, qint64>> rows{{QStringLiteral("07/01/2023"), 80000},
+        {QStringLiteral("31/12/2022"), 20000}, {QStringLiteral("01/01/2023"), 40000},
+        {QStringLiteral("25/12/2022"), 10000}};
+    qint64 number = 0;
+    for (const auto &[date, amount] : rows)
+        insertRow(row, Account::Cash, date, QStringLiteral("ESPECE"), amount, ++number);
+
+    const auto datesOf = [](const TreasuryJournal &journal) {
+        QStringList dates;
+        for (const TreasuryMovement &m : journal.movements)
+            dates << m.date;
+        return dates;
+    };
+    const TreasuryJournal january
+        = journalOf(Account::Cash, {QStringLiteral("01/01/2023"), QStringLiteral("05/01/2023")});
+    QCOMPARE(january.opening, sign * 30000);
+    QCOMPARE(datesOf(january), QStringList{"01/01/2023"});
+    QCOMPARE(january.closing, sign * 70000);
+
+    const TreasuryJournal yearEnd
+        = journalOf(Account::Cash, {QStringLiteral("26/12/2022"), QStringLiteral("05/01/2023")});
+    QCOMPARE(yearEnd.opening, sign * 10000);
+    QCOMPARE(datesOf(yearEnd), (QStringList{"31/12/2022", "01/01/2023"}));
+    QCOMPARE(yearEnd.closing, sign * 70000);
+    QVERIFY(db.dialogs.shown.isEmpty());
 }
 
 void TestTreasuryJournals::labels_data()
@@ -365,8 +417,8 @@ void TestTreasuryJournals::generatedShop()
     QFETCH(Account, account);
     OpenShop shop;
     const bool isCash = account == Account::Cash;
-    const qint64 first = dateToDateNum(shopYearPeriod.from);
-    const qint64 last = dateToDateNum(shopYearPeriod.to);
+    const QString first = isoDay(shopYearPeriod.from);
+    const QString last = isoDay(shopYearPeriod.to);
     const auto counted = [isCash](const QString &mode) {
         return isCash ? mode == QLatin1String("ESPECE")
                       : mode != QLatin1String("ESPECE") && mode != QLatin1String("A TERME");
@@ -375,35 +427,36 @@ void TestTreasuryJournals::generatedShop()
     qint64 receipts = 0;
     qint64 expenses = 0;
     int count = 0;
-    // Adds a row's figures to the opening balance or to the period, by its day key.
-    const auto add = [&](qint64 key, qint64 receipt, qint64 expense) {
-        if (key < first) {
+    // Adds a row's figures to the opening balance or to the period, by its date.
+    const auto add = [&](const QString &date, qint64 receipt, qint64 expense) {
+        const QString day = isoDay(date);
+        if (day < first) {
             opening += receipt - expense;
-        } else if (key <= last) {
+        } else if (day <= last) {
             receipts += receipt;
             expenses += expense;
             ++count;
         }
     };
     for (const QStringList &r :
-        readRows(Db::facv, "select datenum, ttc, modep from facv where codeprod=9999 and statut=1")) {
+        readRows(Db::facv, "select datedoc, ttc, modep from facv where codeprod=9999 and statut=1")) {
         if (counted(r[2]))
-            add(r[0].toLongLong(), r[1].toLongLong(), 0);
+            add(r[0], r[1].toLongLong(), 0);
     }
-    for (const QStringList &r : readRows(Db::br, "select datenum, ttc, modep from fbr where codeprod=9999")) {
+    for (const QStringList &r : readRows(Db::br, "select datedoc, ttc, modep from fbr where codeprod=9999")) {
         if (counted(r[2]))
-            add(r[0].toLongLong(), 0, r[1].toLongLong());
+            add(r[0], 0, r[1].toLongLong());
     }
     for (const QStringList &r : readRows(isCash ? Db::caisse : Db::bank,
-             isCash ? "select datenum, rec, dep from fcaisse" : "select datenum, rec, dep from fbank"))
-        add(r[0].toLongLong(), r[1].toLongLong(), r[2].toLongLong());
-    for (const QStringList &r : readRows(Db::verclient, "select datenum, mnt, modep from fverclient")) {
+             isCash ? "select datedoc, rec, dep from fcaisse" : "select datedoc, rec, dep from fbank"))
+        add(r[0], r[1].toLongLong(), r[2].toLongLong());
+    for (const QStringList &r : readRows(Db::verclient, "select datedoc, mnt, modep from fverclient")) {
         if (isCash == (r[2] == QLatin1String("ESPECE")))
-            add(r[0].toLongLong(), r[1].toLongLong(), 0);
+            add(r[0], r[1].toLongLong(), 0);
     }
-    for (const QStringList &r : readRows(Db::verFour, "select datenum, mnt, modep from fVerFour")) {
+    for (const QStringList &r : readRows(Db::verFour, "select datedoc, mnt, modep from fVerFour")) {
         if (isCash == (r[2] == QLatin1String("ESPECE")))
-            add(r[0].toLongLong(), 0, r[1].toLongLong());
+            add(r[0], 0, r[1].toLongLong());
     }
     QVERIFY(count > 20);
 
@@ -417,12 +470,14 @@ void TestTreasuryJournals::generatedShop()
         const TreasuryMovement &m = journal.movements[i];
         balance += m.receipt - m.expense;
         QCOMPARE(m.balance, balance);
-        QCOMPARE(m.dayKey, dateToDateNum(m.date));
+        QCOMPARE(m.calendarKey, dateToCalendarKey(m.date));
         journalReceipts += m.receipt;
         journalExpenses += m.expense;
         if (i > 0) {
             const TreasuryMovement &previous = journal.movements[i - 1];
-            QVERIFY(previous.dayKey < m.dayKey || (previous.dayKey == m.dayKey && previous.label <= m.label));
+            const QString previousDay = isoDay(previous.date);
+            const QString day = isoDay(m.date);
+            QVERIFY(previousDay < day || (previousDay == day && previous.label <= m.label));
         }
     }
     QCOMPARE(journalReceipts, receipts);

@@ -1,7 +1,10 @@
 #include "common/sharedvalues.h"
 #include "shell/loginwindow.h"
 #include "storage/database.h"
+#include "records.h"
 #include "testsupport.h"
+#include "utilities/backups.h"
+#include "utilities/yearclosing.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,6 +35,7 @@ private slots:
     void validation_data();
     void validation();
     void returnElsewhereDoesNothing();
+    void emptyCodeStillOpensAfterAClosing();
     void changeOfCodeIsAskedAfterRestart_data();
     void changeOfCodeIsAskedAfterRestart();
     void changeOfCodeRefusedOrAbandoned_data();
@@ -93,6 +97,21 @@ void TestLogin::validation()
     QCOMPARE(login.result() == QDialog::Accepted, accepted);
     QCOMPARE(login.isVisible(), !accepted);
     QCOMPARE(db.dialogs.messages(), accepted ? QStringList() : QStringList{wrongCode});
+}
+
+// A year closed on a new Data folder writes the parameter row: the next start still opens with
+// the empty code that opened this one, not with a code nobody chose.
+void TestLogin::emptyCodeStillOpensAfterAClosing()
+{
+    TestDatabase db;
+    insertCashOperation(OperationRecord{.number = 1, .receipt = 1000});
+    QVERIFY(closeYear(nextAutomaticBackupName(QDate(2026, 12, 12))).isDone());
+    restart();
+    LoginWindow login;
+    login.show();
+    QTest::mouseClick(login.validateButton, Qt::LeftButton);
+    QCOMPARE(login.result(), int(QDialog::Accepted));
+    QCOMPARE(db.dialogs.messages(), QStringList());
 }
 
 void TestLogin::returnElsewhereDoesNothing()

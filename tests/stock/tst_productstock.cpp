@@ -161,9 +161,9 @@ void TestProductStock::stockBeforeADate()
     regularisation(QStringLiteral("09/03/2024"), 0, 100);
     reception(QStringLiteral("10/03/2024"), 900);
 
-    const qint32 tenth = dateToDateNum(QStringLiteral("10/03/2024"));
-    QCOMPARE(productStockBefore(QStringLiteral("7"), dateToDateNum(QStringLiteral("01/03/2024"))), 1000);
-    QCOMPARE(productStockBefore(QStringLiteral("7"), dateToDateNum(QStringLiteral("06/03/2024"))), 1300);
+    const qint32 tenth = dateToCalendarKey(QStringLiteral("10/03/2024"));
+    QCOMPARE(productStockBefore(QStringLiteral("7"), dateToCalendarKey(QStringLiteral("01/03/2024"))), 1000);
+    QCOMPARE(productStockBefore(QStringLiteral("7"), dateToCalendarKey(QStringLiteral("06/03/2024"))), 1300);
     // Rows of the day itself are not before it.
     QCOMPARE(productStockBefore(QStringLiteral("7"), tenth), 1200);
     QCOMPARE(productStockBefore(QStringLiteral("7"), tenth + 1), 2100);
@@ -240,8 +240,8 @@ void TestProductStock::allProductsAgreeOnAGeneratedShop()
 
     // A period's history starts from the stock before it and ends at the stock after it.
     const int year = QDate::currentDate().year();
-    const qint32 from = dateToDateNum(QStringLiteral("01/06/%1").arg(year));
-    const qint32 to = dateToDateNum(QStringLiteral("30/09/%1").arg(year));
+    const qint32 from = dateToCalendarKey(QStringLiteral("01/06/%1").arg(year));
+    const qint32 to = dateToCalendarKey(QStringLiteral("30/09/%1").arg(year));
     int lines = 0;
     for (const ProductStock &stock : *all) {
         const QString code = QString::number(stock.product.code);
@@ -250,7 +250,7 @@ void TestProductStock::allProductsAgreeOnAGeneratedShop()
         QCOMPARE(history->before, stockQuantitiesBefore(code, from));
         qint64 end = history->before.finalStock();
         for (const StockLine &line : history->lines) {
-            QVERIFY(line.dayKey >= from && line.dayKey <= to);
+            QVERIFY(line.calendarKey >= from && line.calendarKey <= to);
             end += line.in - line.out;
         }
         QCOMPARE(end, productStockBefore(code, to + 1));
@@ -271,14 +271,14 @@ void TestProductStock::historyOfAPeriod()
     regularisation(QStringLiteral("09/03/2024"), 25, 100);
     reception(QStringLiteral("10/03/2024"), 900);
     reception(QStringLiteral("11/03/2024"), 70);
-    // A line without a day key is in no period.
+    // A line without a date is in no period.
     exec(Db::br, "insert into fbr (Numdoc,CodeProd,Qte) values (9,7,5000)");
 
     Product product;
     product.code = 7;
     product.initialQuantity = 1000;
     const std::optional<StockHistory> history = stockHistory(
-        product, dateToDateNum(QStringLiteral("05/03/2024")), dateToDateNum(QStringLiteral("10/03/2024")));
+        product, dateToCalendarKey(QStringLiteral("05/03/2024")), dateToCalendarKey(QStringLiteral("10/03/2024")));
     QVERIFY(history);
     QCOMPARE(history->before, (StockQuantities{.initial = 1000, .received = 500}));
     QList<QPair<StockLine::Kind, qint64>> lines;

@@ -188,9 +188,10 @@ void TestRegularisations::entryOfANewProductCreatesIt()
     QVERIFY(added.firstLine);
     QVERIFY(added.productCreated);
     QCOMPARE(added.line.productCode, 6);
-    // Initial quantity and prices 0; the unit given for it.
-    QCOMPARE(readRows(Db::prod, "select Codeprod,fam,ref,Prod,Um,Qi,Pa,Pvd,Pvg from fprod where codeprod=6"),
-        (QList<QStringList>{{"6", "OUTILS", "V-6", "VIS INOX", "CARTON", "0", "0", "0", "0"}}));
+    // Initial quantity, prices and supplier code 0 (no supplier brought it); the unit given for it.
+    QCOMPARE(readRows(Db::prod,
+                 "select Codeprod,fam,ref,Prod,Um,Qi,Pa,Pvd,Pvg,codefour,typeof(codefour) from fprod where codeprod=6"),
+        (QList<QStringList>{{"6", "OUTILS", "V-6", "VIS INOX", "CARTON", "0", "0", "0", "0", "0", "integer"}}));
     const QString dayKey = QString::number(dateToDateNum(QStringLiteral("10/03/2024")));
     QCOMPARE(regularisationRows(), (QList<QStringList>{{"1", "10/03/2024", dayKey, "6", "500", "0", "INVENTAIRE"}}));
     QCOMPARE(productStock(QStringLiteral("6")), 500);

@@ -146,6 +146,7 @@ private slots:
     void openingTheLastWorkbook();
 
     void stockCardOfAChosenProduct();
+    void stockCardOfOneOfTwoProductsOfADesignation();
     void stockCardRefusals_data();
     void stockCardRefusals();
     void printedStockCard();
@@ -434,6 +435,38 @@ void TestStockReportPages::stockCardOfAChosenProduct()
             {"", "", "", "TOTAUX...", "5.00", "4.50", "12.50"},
         }));
     QCOMPARE(page.cardList->model()->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(220, 236, 249));
+    QVERIFY(tabs.db.dialogs.shown.isEmpty());
+}
+
+// A second VIS 6MM, created by a regularisation: the list tells the two apart and each shows its
+// own card.
+void TestStockReportPages::stockCardOfOneOfTwoProductsOfADesignation()
+{
+    ReportTabs tabs;
+    StockCardPage &page = *tabs.card;
+    insertProduct(
+        ProductRecord{.code = 4, .reference = QStringLiteral("V-6B"), .designation = QStringLiteral("VIS 6MM")});
+    storeRegularisationLine(2, march, 4, 700, 0);
+    page.fillStockCardDesignations();
+    showActive(&page);
+    QCOMPARE(itemsOf(page.designationBox), (QStringList{"CLOU", "VIS 6MM (code 1)", "VIS 6MM (code 4)"}));
+
+    chooseFromList(page.designationBox, 2);
+    QCOMPARE(page.referenceBox->currentText(), QStringLiteral("V-6B"));
+    QCOMPARE(tabs.values.productCode, QStringLiteral("4"));
+    enterDate(page.fromDateEdit, QStringLiteral("01/03/2024"));
+    enterDate(page.toDateEdit, QStringLiteral("31/03/2024"));
+    click(page.showButton);
+    QCOMPARE(allRows(page.cardList),
+        (QList<QStringList>{
+            {"", "", "", " ANCIEN STOCK ...", "", "", "0.00"},
+            {"10/03/2024", "BRS", "2", "Régul. stock BRS", "7.00", "0.00", "7.00"},
+            {"", "", "", "TOTAUX...", "7.00", "0.00", "7.00"},
+        }));
+
+    chooseFromList(page.designationBox, 1);
+    click(page.showButton);
+    QCOMPARE(allRows(page.cardList).last(), (QStringList{"", "", "", "TOTAUX...", "5.00", "4.00", "11.00"}));
     QVERIFY(tabs.db.dialogs.shown.isEmpty());
 }
 

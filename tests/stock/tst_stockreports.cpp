@@ -74,7 +74,7 @@ QColor background(const QList<ModelColumn> &columns, const std::vector<ListRow> 
 
 StockCard card(const QString &designation, const QString &from, const QString &to)
 {
-    return buildStockCard({designation, from, to});
+    return buildStockCard({designation, from, to, std::nullopt});
 }
 
 QList<QStringList> cardRows(const StockCard &built)
@@ -105,6 +105,8 @@ private slots:
     void stockCardRefusals();
     void stockCardColours();
     void stockCardDesignations();
+    void productsOfOneDesignation();
+    void stockCardAcrossTheYearEnd();
 };
 
 void TestStockReports::journalOfTheExample_data()
@@ -350,7 +352,7 @@ void TestStockReports::stockCardOfAPeriod()
     };
     QCOMPARE(cardRows(built), expected);
     // The card ends where the stock stood at the end of the period.
-    QCOMPARE(productStockBefore(QStringLiteral("7"), dateToDateNum(QStringLiteral("01/04/2024"))), 1350);
+    QCOMPARE(productStockBefore(QStringLiteral("7"), dateToCalendarKey(QStringLiteral("01/04/2024"))), 1350);
     QVERIFY(db.dialogs.shown.isEmpty());
 }
 
@@ -455,9 +457,66 @@ void TestStockReports::stockCardDesignations()
     // A settlement line is no product's movement.
     storeReceptionLine(1, day, 1, 9999, 0);
 
-    const std::optional<QStringList> listed = ::stockCardDesignations();
+    const std::optional<std::vector<StockCardEntry>> listed = ::stockCardDesignations();
     QVERIFY(listed);
-    QCOMPARE(*listed, (QStringList{"AUSSI RECU", "FACTURE ANNULEE", "LIVRE", "RECU", "REGULARISE"}));
+    QCOMPARE(*listed,
+        (std::vector<StockCardEntry>{
+            {"AUSSI RECU", 6}, {"FACTURE ANNULEE", 3}, {"LIVRE", 2}, {"RECU", 1}, {"REGULARISE", 4}}));
+}
+
+// A reception and a regularisation may each create a product under a designation already used:
+// the list tells them apart, and each entry's card is its own product's.
+void TestStockReports::productsOfOneDesignation()
+{
+    TestDatabase db;
+    insertProduct(ProductRecord{.code = 1, .family = "A", .designation = QStringLiteral("CIMENT")});
+    insertProduct(ProductRecord{.code = 2, .family = "B", .designation = QStringLiteral("CIMENT")});
+    insertProduct(ProductRecord{.code = 3, .family = "C", .designation = QStringLiteral("CIMENT")});
+    insertProduct(ProductRecord{.code = 4, .designation = QStringLiteral("CHAUX")});
+    storeReceptionLine(1, day, 1, 1, 100);
+    storeReceptionLine(1, day, 1, 2, 700);
+    storeReceptionLine(1, day, 1, 4, 100);
+
+    const std::optional<std::vector<StockCardEntry>> listed = ::stockCardDesignations();
+    QVERIFY(listed);
+    // The third CIMENT has no movement: the two listed are told apart all the same.
+    QCOMPARE(*listed, (std::vector<StockCardEntry>{{"CHAUX", 4}, {"CIMENT (code 1)", 1}, {"CIMENT (code 2)", 2}}));
+    StockCardRequest request{QStringLiteral("CIMENT (code 2)"), day, day, qint64(2)};
+    const StockCard second = buildStockCard(request);
+    QVERIFY(second.outcome.isDone());
+    QCOMPARE(second.product.code, 2);
+    QCOMPARE(cardRows(second).last().last(), QStringLiteral("7.00"));
+    request.productCode = 1;
+    QCOMPARE(cardRows(buildStockCard(request)).last().last(), QStringLiteral("1.00"));
+    // Typed by hand, a designation names the first product that bears it.
+    QCOMPARE(card(QStringLiteral("CIMENT"), day, day).product.code, 1);
+}
+
+// The day keys of 25/12/2022 to 31/12/2022 are those of 01/01/2023 to 07/01/2023: the old stock
+// and the movements go by the calendar all the same.
+void TestStockReports::stockCardAcrossTheYearEnd()
+{
+    TestDatabase db;
+    insertProduct(ProductRecord{.code = 7, .designation = QStringLiteral("VIS 6MM")});
+    storeReceptionLine(1, QStringLiteral("26/12/2022"), 1, 7, 100);
+    storeReceptionLine(2, QStringLiteral("31/12/2022"), 1, 7, 200);
+    storeReceptionLine(3, QStringLiteral("02/01/2023"), 1, 7, 400);
+    storeInvoiceLine(1, QStringLiteral("30/12/2022"), 1, 7, 50);
+
+    const auto datesAndStock = [](const char *from, const char *to) {
+        QStringList shown;
+        for (const QStringList &row :
+            cardRows(card(QStringLiteral("VIS 6MM"), QString::fromLatin1(from), QString::fromLatin1(to))))
+            shown << (row.first().isEmpty() ? row.last() : row.first());
+        return shown;
+    };
+    // Old stock, each movement's date, and the stock at the end.
+    QCOMPARE(datesAndStock("01/01/2023", "31/01/2023"), (QStringList{"2.50", "02/01/2023", "6.50"}));
+    QCOMPARE(datesAndStock("28/12/2022", "05/01/2023"),
+        (QStringList{"1.00", "30/12/2022", "31/12/2022", "02/01/2023", "6.50"}));
+    QCOMPARE(
+        card(QStringLiteral("VIS 6MM"), QStringLiteral("01/01/2023"), QStringLiteral("31/12/2022")).outcome.message(),
+        QStringLiteral("Dates incorrectes !"));
 }
 
 QTEST_MAIN(TestStockReports)

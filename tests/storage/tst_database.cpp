@@ -1,3 +1,4 @@
+#include "common/conversions.h"
 #include "storage/columns.h"
 #include "storage/database.h"
 #include "testsupport.h"
@@ -51,6 +52,9 @@ private slots:
     void documentLinesAreFoundThroughTheirIndex_data();
     void documentLinesAreFoundThroughTheirIndex();
     void failedReadIsNotAnEmptyAnswer();
+    void periodsGoThroughTheCalendarIndex_data();
+    void periodsGoThroughTheCalendarIndex();
+    void statementsReadTheProgramsCalendarKey();
 };
 
 void TestDatabase_::opensAllThirteenFiles()
@@ -385,6 +389,61 @@ void TestDatabase_::failedReadIsNotAnEmptyAnswer()
     QCOMPARE(readInteger(Db::br, "SELECT max(numdoc) FROM fbr"), std::nullopt);
     QCOMPARE(readHasRow(Db::br, "SELECT * FROM fbr"), std::nullopt);
     QCOMPARE(db.dialogs.messages().size(), 2);
+}
+
+void TestDatabase_::periodsGoThroughTheCalendarIndex_data()
+{
+    QTest::addColumn<int>("connection");
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("index");
+    const QList<std::tuple<Db::Connection, const char *, const char *>> tables{{Db::br, "fbr", "fbr_calendar"},
+        {Db::bl, "fbl", "fbl_calendar"}, {Db::facv, "facv", "facv_calendar"}, {Db::brs, "fbrS", "fbrS_calendar"},
+        {Db::verclient, "fverclient", "fverclient_calendar"}, {Db::verFour, "fVerFour", "fVerFour_calendar"},
+        {Db::caisse, "fcaisse", "fcaisse_calendar"}, {Db::bank, "fbank", "fbank_calendar"}};
+    for (const auto &[connection, table, index] : tables)
+        QTest::newRow(table) << int(connection)
+                             << QStringLiteral(
+                                    "EXPLAIN QUERY PLAN SELECT * FROM %1 WHERE " CALENDAR_KEY " BETWEEN ? AND ?")
+                                    .arg(QLatin1String(table))
+                             << QString::fromLatin1(index);
+    // A document journal reads its lines in their order, with no sorting of its own.
+    QTest::newRow("invoices journal") << int(Db::facv)
+                                      << "EXPLAIN QUERY PLAN SELECT * FROM facv WHERE statut='1' AND " CALENDAR_KEY
+                                         " BETWEEN ? AND ? ORDER BY " CALENDAR_KEY ", Numdoc, rowid"
+                                      << "facv_calendar";
+}
+
+void TestDatabase_::periodsGoThroughTheCalendarIndex()
+{
+    QFETCH(int, connection);
+    QFETCH(QString, statement);
+    QFETCH(QString, index);
+    TestDatabase db;
+    const QByteArray sql = statement.toUtf8();
+    const QList<QStringList> plan
+        = readRows(static_cast<Db::Connection>(connection), sql.constData(), {qint64(752588), qint64(752600)});
+    QStringList steps;
+    for (const QStringList &step : plan)
+        steps << step.join(QLatin1Char(' '));
+    QVERIFY2(steps.join(QLatin1Char('\n')).contains(index), qPrintable(steps.join(QLatin1Char('\n'))));
+    QVERIFY2(!steps.join(QLatin1Char('\n')).contains(QLatin1String("TEMP B-TREE")), qPrintable(steps.join('\n')));
+}
+
+// The statements select and order by the key the program computes for a date.
+void TestDatabase_::statementsReadTheProgramsCalendarKey()
+{
+    TestDatabase db;
+    const QStringList dates{"01/01/2014", "28/02/2023", "01/03/2023", "31/12/2026", "01/01/2027", "15/06/2099"};
+    for (const QString &date : dates)
+        exec(Db::caisse, "insert into fcaisse (Numdoc,DateDoc,DateNum,rec,dep,obs) values (1,?,?,0,0,'')",
+            {date, qint64(dateToDateNum(date))});
+    QStringList expected;
+    for (const QString &date : dates)
+        expected << QString::number(dateToCalendarKey(date));
+    QStringList stored;
+    for (const QStringList &row : readRows(Db::caisse, "select " CALENDAR_KEY " from fcaisse order by rowid"))
+        stored << row.value(0);
+    QCOMPARE(stored, expected);
 }
 
 QTEST_GUILESS_MAIN(TestDatabase_)

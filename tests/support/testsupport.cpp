@@ -229,3 +229,8 @@ bool ScriptedDialogs::openWithDesktop(const QString &path)
     openedUrls.append(QUrl::fromLocalFile(path));
     return desktopCanOpen;
 }
+
+QString isoDay(const QString &date)
+{
+    return date.mid(6, 4) + date.mid(3, 2) + date.left(2);
+}

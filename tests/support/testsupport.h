@@ -12,6 +12,12 @@
 
 #include <variant>
 
+// A row's date as the text yyyymmdd, written apart from the program's own calendar key so a test
+// selects a period its own way: "... where " ISO_DAY " between ? and ?", {isoDay(from), isoDay(to)}.
+#define ISO_DAY "(substr(DateDoc,7,4)||substr(DateDoc,4,2)||substr(DateDoc,1,2))"
+// A dd/mm/yyyy date as yyyymmdd.
+QString isoDay(const QString &date);
+
 // Stands in for the dialogs: records what the user would have been shown, answers the
 // questions the test scripted, and fails the test on any question it was not told about.
 class ScriptedDialogs : public Dialogs {

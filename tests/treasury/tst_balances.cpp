@@ -106,6 +106,8 @@ private slots:
     void statement_data();
     void statement();
     void statementAfterEveryDocument();
+    void statementAcrossTheYearEnd_data();
+    void statementAcrossTheYearEnd();
     void failedReadGivesNoFigures_data();
     void failedReadGivesNoFigures();
 };
@@ -270,7 +272,7 @@ void TestBalances::statement()
     payment(kind, 6, QStringLiteral("21/03/2024"), 4, 70000);
 
     const std::optional<AccountStatement> statement = accountStatement(
-        kind, name, dateToDateNum(QStringLiteral("01/03/2024")), dateToDateNum(QStringLiteral("20/03/2024")));
+        kind, name, dateToCalendarKey(QStringLiteral("01/03/2024")), dateToCalendarKey(QStringLiteral("20/03/2024")));
     QVERIFY(statement);
     QCOMPARE(statement->initial, 100000);
     QCOMPARE(statement->oldBalance, oldBalance);
@@ -285,7 +287,7 @@ void TestBalances::statement()
     QCOMPARE(credit, credits);
     QCOMPARE(balance, balances);
     QCOMPARE(statement->lines.first().date, QStringLiteral("05/03/2024"));
-    QCOMPARE(statement->lines.first().dayKey, dateToDateNum(QStringLiteral("05/03/2024")));
+    QCOMPARE(statement->lines.first().calendarKey, dateToCalendarKey(QStringLiteral("05/03/2024")));
     QCOMPARE(statement->totalDebit, std::accumulate(debits.begin(), debits.end(), 0LL));
     QCOMPARE(statement->totalCredit, std::accumulate(credits.begin(), credits.end(), 0LL));
     QCOMPARE(statement->newBalance, balances.last());
@@ -297,7 +299,7 @@ void TestBalances::statementAfterEveryDocument()
 {
     TestDatabase db;
     exampleAccount(PartnerKind::Client);
-    const qint32 later = dateToDateNum(QStringLiteral("01/04/2024"));
+    const qint32 later = dateToCalendarKey(QStringLiteral("01/04/2024"));
     const std::optional<AccountStatement> statement
         = accountStatement(PartnerKind::Client, QStringLiteral("ALPHA"), later, later + 10);
     QVERIFY(statement);
@@ -313,6 +315,50 @@ void TestBalances::statementAfterEveryDocument()
     QCOMPARE(unknown->initial, 0);
     QVERIFY(unknown->lines.isEmpty());
     QCOMPARE(unknown->newBalance, 0);
+}
+
+void TestBalances::statementAcrossTheYearEnd_data()
+{
+    QTest::addColumn<PartnerKind>("kind");
+    QTest::newRow("client") << PartnerKind::Client;
+    QTest::newRow("supplier") << PartnerKind::Supplier;
+}
+
+// The day keys of 25/12/2022 to 31/12/2022 are those of 01/01/2023 to 07/01/2023: the old balance
+// and the lines go by the calendar all the same.
+void TestBalances::statementAcrossTheYearEnd()
+{
+    QFETCH(PartnerKind, kind);
+    TestDatabase db;
+    partner(kind, 1, QStringLiteral("ALPHA"), 100000);
+    document(kind, 1, QStringLiteral("28/12/2022"), 1, 10000);
+    payment(kind, 1, QStringLiteral("30/12/2022"), 1, 5000);
+    document(kind, 2, QStringLiteral("31/12/2022"), 1, 20000);
+    document(kind, 3, QStringLiteral("03/01/2023"), 1, 40000);
+    // A document adds to a client's balance and takes from a supplier's; a payment the reverse.
+    const qint64 sign = kind == PartnerKind::Client ? 1 : -1;
+    const auto statementOf = [kind](const char *first, const char *last) {
+        return accountStatement(kind, QStringLiteral("ALPHA"), dateToCalendarKey(QString::fromLatin1(first)),
+            dateToCalendarKey(QString::fromLatin1(last)))
+            .value();
+    };
+    const auto datesOf = [](const AccountStatement &statement) {
+        QStringList dates;
+        for (const StatementLine &line : statement.lines)
+            dates << line.date;
+        return dates;
+    };
+
+    const AccountStatement january = statementOf("01/01/2023", "31/01/2023");
+    QCOMPARE(january.oldBalance, 100000 + sign * (10000 - 5000 + 20000));
+    QCOMPARE(datesOf(january), QStringList{"03/01/2023"});
+    QCOMPARE(january.newBalance, 100000 + sign * (10000 - 5000 + 20000 + 40000));
+
+    const AccountStatement yearEnd = statementOf("29/12/2022", "05/01/2023");
+    QCOMPARE(yearEnd.oldBalance, 100000 + sign * 10000);
+    QCOMPARE(datesOf(yearEnd), (QStringList{"30/12/2022", "31/12/2022", "03/01/2023"}));
+    QCOMPARE(yearEnd.newBalance, january.newBalance);
+    QVERIFY(db.dialogs.shown.isEmpty());
 }
 
 void TestBalances::failedReadGivesNoFigures_data()

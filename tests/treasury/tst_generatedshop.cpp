@@ -260,8 +260,10 @@ void TestGeneratedShop::statementOfTheBusiestPartner()
 {
     QFETCH(PartnerKind, kind);
     const bool clients = kind == PartnerKind::Client;
-    const qint32 first = dateToDateNum(QStringLiteral("01/03/%1").arg(kYear));
-    const qint32 last = dateToDateNum(QStringLiteral("30/06/%1").arg(kYear));
+    const QString firstDate = QStringLiteral("01/03/%1").arg(kYear);
+    const QString lastDate = QStringLiteral("30/06/%1").arg(kYear);
+    const QString first = isoDay(firstDate);
+    const QString last = isoDay(lastDate);
 
     // The partner with most payments, and its documents and payments as the rows give them.
     QMap<qint64, int> paymentCounts;
@@ -275,23 +277,24 @@ void TestGeneratedShop::statementOfTheBusiestPartner()
 
     qint64 oldBalance = account.initial;
     QList<Line> lines;
-    const auto add = [&](qint64 dayKey, const QString &label, qint64 debit, qint64 credit) {
-        if (dayKey < first)
+    const auto add = [&](const QString &date, const QString &label, qint64 debit, qint64 credit) {
+        const QString day = isoDay(date);
+        if (day < first)
             oldBalance += debit - credit;
-        else if (dayKey <= last)
-            lines.append({QString::number(dayKey) + QLatin1Char(' ') + label, label, debit, credit});
+        else if (day <= last)
+            lines.append({day + QLatin1Char(' ') + label, label, debit, credit});
     };
     if (clients) {
         for (const QStringList &row : everyRow(Db::facv, "select * from facv")) {
             if (isValidInvoiceTotal(row) && isOnAccount(row.value(facv::modep)) && value(row, facv::Codeclient) == code)
-                add(value(row, facv::DateNum), QStringLiteral("FACTURE N° ") + row[facv::Numdoc], value(row, facv::ttc),
+                add(row.value(facv::DateDoc), QStringLiteral("FACTURE N° ") + row[facv::Numdoc], value(row, facv::ttc),
                     0);
         }
     } else {
         for (const QStringList &row : everyRow(Db::br, "select * from fbr")) {
             if (isSettlement(row, fbr::CodeProd) && isOnAccount(row.value(fbr::modep))
                 && value(row, fbr::CodeFour) == code)
-                add(value(row, fbr::DateNum), QStringLiteral("RECEPTION N° ") + row[fbr::Numdoc], 0,
+                add(row.value(fbr::DateDoc), QStringLiteral("RECEPTION N° ") + row[fbr::Numdoc], 0,
                     value(row, fbr::ttc));
         }
     }
@@ -301,12 +304,13 @@ void TestGeneratedShop::statementOfTheBusiestPartner()
         const QString label = QStringLiteral("RECU DE VERSEMENT N° ") + row[fpayment::Numdoc] + QStringLiteral(" (")
             + row[fpayment::obs] + QLatin1Char(')');
         const qint64 amount = value(row, fpayment::mnt);
-        add(value(row, fpayment::DateNum), label, clients ? 0 : amount, clients ? amount : 0);
+        add(row.value(fpayment::DateDoc), label, clients ? 0 : amount, clients ? amount : 0);
     }
     std::stable_sort(lines.begin(), lines.end(), [](const Line &a, const Line &b) { return a.sortKey < b.sortKey; });
     QVERIFY(lines.size() > 3);
 
-    const std::optional<AccountStatement> statement = accountStatement(kind, account.name, first, last);
+    const std::optional<AccountStatement> statement
+        = accountStatement(kind, account.name, dateToCalendarKey(firstDate), dateToCalendarKey(lastDate));
     QVERIFY(statement);
     QCOMPARE(statement->initial, account.initial);
     QCOMPARE(statement->oldBalance, oldBalance);
@@ -324,16 +328,16 @@ void TestGeneratedShop::statementOfTheBusiestPartner()
 
 void TestGeneratedShop::marginOfTheYear()
 {
-    const qint32 first = dateToDateNum(QStringLiteral("01/01/%1").arg(kYear));
-    const qint32 last = dateToDateNum(QStringLiteral("31/12/%1").arg(kYear));
+    const QString firstDate = QStringLiteral("01/01/%1").arg(kYear);
+    const QString lastDate = QStringLiteral("31/12/%1").arg(kYear);
     struct Sold {
         qint64 quantity = 0;
         qint64 sales = 0;
     };
     QMap<qint64, Sold> sold;
     for (const QStringList &row : everyRow(Db::facv, "select * from facv")) {
-        const qint64 dayKey = value(row, facv::DateNum);
-        if (row.value(facv::statut) == QLatin1String("1") && dayKey >= first && dayKey <= last) {
+        const QString day = isoDay(row.value(facv::DateDoc));
+        if (row.value(facv::statut) == QLatin1String("1") && day >= isoDay(firstDate) && day <= isoDay(lastDate)) {
             sold[value(row, facv::CodeProd)].quantity += value(row, facv::Qte);
             sold[value(row, facv::CodeProd)].sales += value(row, facv::Mnt);
         }
@@ -347,7 +351,7 @@ void TestGeneratedShop::marginOfTheYear()
         ++rows;
         total += figures.sales - value(product, fprod::Pa) * figures.quantity / 100;
     }
-    const GrossMargin margin = grossMargin(QString(), first, last);
+    const GrossMargin margin = grossMargin(QString(), dateToCalendarKey(firstDate), dateToCalendarKey(lastDate));
     QVERIFY(margin.outcome.isDone());
     QCOMPARE(margin.rows.size(), rows);
     QCOMPARE(margin.totalMargin, total);

@@ -18,7 +18,7 @@ const QString kMarch20 = QStringLiteral("20/03/2024");
 
 qint32 key(const QString &date)
 {
-    return dateToDateNum(date);
+    return dateToCalendarKey(date);
 }
 
 // Products of two families, sold on valid and cancelled invoices around the period.
@@ -98,6 +98,7 @@ private slots:
     void marginOfThePeriod_data();
     void marginOfThePeriod();
     void exampleRowsAsShown();
+    void marginAcrossTheYearEnd();
     void beyondWhatCanBeHeldIsRefused();
     void failedReadGivesNoMargin();
 
@@ -120,6 +121,13 @@ void TestMargin::periodChecks_data()
                                 << "10/03/2013"
                                 << "Date début incorrecte ! ";
     QTest::newRow("reversed") << kMarch20 << kMarch10 << "Dates incorrectes ! ";
+    // By the calendar, not by day keys (that of 31/12 is above that of 01/01).
+    QTest::newRow("new year's eve to new year's day") << "31/12/2022"
+                                                      << "01/01/2023"
+                                                      << "";
+    QTest::newRow("reversed across the year end") << "02/01/2023"
+                                                  << "30/12/2022"
+                                                  << "Dates incorrectes ! ";
 }
 
 void TestMargin::periodChecks()
@@ -207,6 +215,25 @@ void TestMargin::exampleRowsAsShown()
     QVERIFY(!rows.back().cellBackgrounds.value(3).isValid());
 }
 
+// The day keys of 25/12/2022 to 31/12/2022 are those of 01/01/2023 to 07/01/2023.
+void TestMargin::marginAcrossTheYearEnd()
+{
+    TestDatabase db;
+    insertProduct({.code = 1, .designation = QStringLiteral("VIS 6MM"), .purchasePrice = 500});
+    insertInvoiceLine({.number = 1, .date = "28/12/2022", .productCode = 1, .quantity = 100, .unitPrice = 1000});
+    insertInvoiceLine({.number = 2, .date = "31/12/2022", .productCode = 1, .quantity = 400, .unitPrice = 1000});
+    insertInvoiceLine({.number = 3, .date = "03/01/2023", .productCode = 1, .quantity = 200, .unitPrice = 1000});
+    const auto quantitySold = [](const char *first, const char *last) {
+        const GrossMargin margin
+            = grossMargin(QString(), key(QString::fromLatin1(first)), key(QString::fromLatin1(last)));
+        return margin.rows.isEmpty() ? qint64(0) : margin.rows.first().quantity;
+    };
+    QCOMPARE(quantitySold("01/01/2023", "31/01/2023"), 200);
+    QCOMPARE(quantitySold("01/12/2022", "31/12/2022"), 500);
+    QCOMPARE(quantitySold("29/12/2022", "05/01/2023"), 600);
+    QVERIFY(db.dialogs.shown.isEmpty());
+}
+
 void TestMargin::beyondWhatCanBeHeldIsRefused()
 {
     TestDatabase db;
@@ -246,6 +273,14 @@ void TestMargin::statementRequest_data()
     QTest::newRow("bad end") << PartnerKind::Client << "X" << kMarch10 << "00/01/2024"
                              << "Date fin incorrecte !";
     QTest::newRow("reversed") << PartnerKind::Client << "X" << kMarch20 << kMarch10 << "Dates incorrectes !";
+    QTest::newRow("new year's eve to new year's day") << PartnerKind::Client << "X"
+                                                      << "31/12/2022"
+                                                      << "01/01/2023"
+                                                      << "";
+    QTest::newRow("reversed across the year end") << PartnerKind::Supplier << "X"
+                                                  << "02/01/2023"
+                                                  << "30/12/2022"
+                                                  << "Dates incorrectes !";
 }
 
 void TestMargin::statementRequest()

@@ -282,10 +282,11 @@ void TestPositions::setInitialBalance_data()
         << TreasuryAccount::Cash << true << 150000LL << QStringList{"1234", "7", "ESPECE", "ESPECE", "150000", "1"};
     QTest::newRow("bank over 0.01") << TreasuryAccount::Bank << true << -2500LL
                                     << QStringList{"1234", "7", "ESPECE", "ESPECE", "-5000", "-2500"};
+    // The row written keeps the code that opened the program: the empty one, with no row.
     QTest::newRow("cash into an empty table") << TreasuryAccount::Cash << false << 150000LL
-                                              << QStringList{"907381", "19", "A TERME", "A TERME", "150000", "0"};
+                                              << QStringList{"", "19", "A TERME", "A TERME", "150000", "0"};
     QTest::newRow("bank into an empty table")
-        << TreasuryAccount::Bank << false << 7LL << QStringList{"907381", "19", "A TERME", "A TERME", "0", "7"};
+        << TreasuryAccount::Bank << false << 7LL << QStringList{"", "19", "A TERME", "A TERME", "0", "7"};
 }
 
 void TestPositions::setInitialBalance()
@@ -298,6 +299,9 @@ void TestPositions::setInitialBalance()
     TestDatabase db;
     if (rowExists)
         parameterRow(-5000, 1);
+    // As at start.
+    sharedValues() = SharedValues{};
+    loadParameters();
     const bool stored = account == TreasuryAccount::Cash ? setCashInitialBalance(value) : setBankInitialBalance(value);
     QVERIFY(stored);
     QCOMPARE(readRows(Db::param, "select * from FParam"), QList<QStringList>{row});

@@ -76,6 +76,8 @@ private slots:
     void validBackupName_data();
     void validBackupName();
     void listing();
+    void automaticBackupsOfOneDayKeepEachOther();
+    void restoreLeavesNoValueOfTheReplacedData();
     void backupCopiesTheWholeFolder();
     void backupWhileAnotherProgramWrites();
     void failedBackupLeavesTheEarlierOne_data();
@@ -125,6 +127,14 @@ void TestBackups::validBackupName_data()
     QTest::newRow("signs and points") << "1.12.026" << false;
     QTest::newRow("seven digits") << "0912202" << false;
     QTest::newRow("empty") << "" << false;
+    QTest::newRow("second automatic of a day") << "091226-2" << true;
+    QTest::newRow("tenth automatic of a day") << "091226-10" << true;
+    QTest::newRow("repeat 1") << "091226-1" << false;
+    QTest::newRow("repeat without number") << "091226-" << false;
+    QTest::newRow("repeat in letters") << "091226-x" << false;
+    QTest::newRow("repeated twice") << "091226-2-2" << false;
+    QTest::newRow("user's backup repeated") << "09122026-2" << false;
+    QTest::newRow("repeat of a date after this year") << "010127-2" << false;
 }
 
 void TestBackups::validBackupName()
@@ -145,6 +155,56 @@ void TestBackups::listing()
     writeFile(QDir(backupsFolder()).filePath("10102020"), "x");
     QCOMPARE(listBackups(2026), (QStringList{"09122026", "091226", "31012019"}));
     QCOMPARE(QDir(backupsFolder()).absolutePath(), QDir(db.folder()).filePath("sauvegardes"));
+}
+
+// An automatic backup never replaces another of the same day: it takes the next free name.
+void TestBackups::automaticBackupsOfOneDayKeepEachOther()
+{
+    TestDatabase db;
+    someTrade();
+    const QDate day(2026, 12, 12);
+    const QList<QList<QStringList>> first = figures();
+    QCOMPARE(nextAutomaticBackupName(day), QStringLiteral("121226"));
+    QVERIFY(makeBackup(nextAutomaticBackupName(day)).isDone());
+    exec(Db::client, "update fclient set Si=2");
+    const QList<QList<QStringList>> second = figures();
+    QCOMPARE(nextAutomaticBackupName(day), QStringLiteral("121226-2"));
+    QVERIFY(makeBackup(nextAutomaticBackupName(day)).isDone());
+    // The user's own backup of the day is another name; the next day starts again.
+    QVERIFY(makeBackup(backupName(day)).isDone());
+    QCOMPARE(nextAutomaticBackupName(day.addDays(1)), QStringLiteral("131226"));
+    makeFolders(backupsFolder(),
+        {"121226-3", "121226-4", "121226-5", "121226-6", "121226-7", "121226-8", "121226-9", "121226-10", "111226"});
+    QCOMPARE(nextAutomaticBackupName(day), QStringLiteral("121226-11"));
+    QCOMPARE(listBackups(2026),
+        (QStringList{"111226", "12122026", "121226", "121226-2", "121226-3", "121226-4", "121226-5", "121226-6",
+            "121226-7", "121226-8", "121226-9", "121226-10"}));
+
+    exec(Db::client, "update fclient set Si=3");
+    QVERIFY(restoreBackup(QStringLiteral("121226")).isDone());
+    QCOMPARE(figures(), first);
+    QVERIFY(restoreBackup(QStringLiteral("121226-2")).isDone());
+    QCOMPARE(figures(), second);
+}
+
+// A backup of a Data folder without a parameter row: nothing of the replaced row stays in memory,
+// as a start on the restored files would have it.
+void TestBackups::restoreLeavesNoValueOfTheReplacedData()
+{
+    TestDatabase db;
+    sharedValues() = SharedValues{};
+    QVERIFY(makeBackup(QStringLiteral("12122026")).isDone());
+    exec(Db::param,
+        "insert into FParam (MpUser,TauxTva,ModepBr,ModepFac,Sic,Sib) values ('1234',7,'ESPECE','ESPECE',500,700)");
+    loadParameters();
+    QCOMPARE(sharedValues().accessCode, QStringLiteral("1234"));
+
+    QVERIFY(restoreBackup(QStringLiteral("12122026")).isDone());
+    QCOMPARE(readRows(Db::param, "select * from FParam"), QList<QStringList>());
+    QCOMPARE(sharedValues().accessCode, QString());
+    QCOMPARE(sharedValues().vatRate, QString());
+    QCOMPARE(sharedValues().initialCashBalance, QString());
+    QCOMPARE(sharedValues().initialBankBalance, QString());
 }
 
 void TestBackups::backupCopiesTheWholeFolder()

@@ -1,4 +1,5 @@
 #include "common/listmodel.h"
+#include "common/programend.h"
 #include "common/sharedvalues.h"
 #include "driving.h"
 #include "records.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,6 +106,7 @@ private slots:
     void chooseAndRestore_data();
     void chooseAndRestore();
     void restoreWithoutAChoice();
+    void restoreWhoseFilesCannotBeOpenedEndsTheProgram();
     void closeTheYearFromTheWindow_data();
     void closeTheYearFromTheWindow();
     void initialisationRefusals_data();
@@ -111,6 +114,7 @@ private slots:
     void initialiseClientsWithTheirCascade();
     void cascadeAnsweredNoStopsEverything();
     void selectAllTicksEveryFile();
+    void automaticBackupsOfOneDayAreAllKept();
 };
 
 void TestUtilitiesWindow::layout()
@@ -279,26 +283,64 @@ void TestUtilitiesWindow::restoreWithoutAChoice()
     QCOMPARE(db.dialogs.messages(), QStringList{"Erreur|Sélectionnez le dossier à restaurer ! "});
 }
 
+// Neither the restored files nor the replaced ones can be opened again (another program holds
+// one, and the replaced folder cannot be moved aside): as at start, the user is told which file
+// and the program ends instead of going on without its files.
+void TestUtilitiesWindow::restoreWhoseFilesCannotBeOpenedEndsTheProgram()
+{
+    TestDatabase db;
+    someTrade();
+    QVERIFY(makeBackup("31012019").isDone());
+    QFile inTheWay(db.dataFolder() + QStringLiteral(".avant-restauration"));
+    QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+    inTheWay.close();
+    int endings = 0;
+    setProgramEndHandler([&endings] { ++endings; });
+    UtilitiesWindow window(today);
+    window.openOn(UtilitiesWindow::Restore);
+    clickRow(window.restorePage->backupsList, 0);
+    {
+        LockHolder holder(db.dataFolder(), Db::bank, LockKind::Exclusive);
+        db.dialogs.answerYesNo(true);
+        click(window.restorePage->restoreButton);
+    }
+    setProgramEndHandler({});
+    QCOMPARE(db.dialogs.messages(),
+        QStringList{QStringLiteral("Info|") + unopenedFileMessage(QDir::toNativeSeparators("Data/bank.db"))});
+    QCOMPARE(endings, 1);
+    QVERIFY(!databasesOpen());
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
 void TestUtilitiesWindow::closeTheYearFromTheWindow_data()
 {
     QTest::addColumn<bool>("yes");
-    QTest::newRow("confirmed") << true;
-    QTest::newRow("answered No") << false;
+    QTest::addColumn<QStringList>("earlierBackups"); // automatic backups made before, that day
+    QTest::addColumn<QString>("backup"); // the one the closing makes
+    QTest::newRow("confirmed") << true << QStringList() << "091226";
+    QTest::newRow("answered No") << false << QStringList() << "091226";
+    // An initialisation made its backup earlier that day: the closing's own goes beside it.
+    QTest::newRow("after the day's initialisation") << true << QStringList{"091226"} << "091226-2";
+    QTest::newRow("after two") << true << QStringList{"091226", "091226-2"} << "091226-3";
 }
 
 void TestUtilitiesWindow::closeTheYearFromTheWindow()
 {
     QFETCH(bool, yes);
+    QFETCH(QStringList, earlierBackups);
+    QFETCH(QString, backup);
     TestDatabase db;
     someTrade();
     const QList<QStringList> before = tableCounts();
+    for (const QString &earlier : earlierBackups)
+        QVERIFY(makeBackup(earlier).isDone());
     UtilitiesWindow window(today);
     window.openOn(UtilitiesWindow::Closing);
 
     db.dialogs.answerYesNo(yes);
     click(window.closingPage->closeYearButton);
-    QCOMPARE(shownDialogs(db.dialogs).value(0), QStringLiteral("yesno|Confirmation|") + closingQuestion(today));
-    QVERIFY(closingQuestion(today).endsWith(QDir::toNativeSeparators("sauvegardes/091226.")));
+    QCOMPARE(shownDialogs(db.dialogs).value(0), QStringLiteral("yesno|Confirmation|") + closingQuestion(backup));
+    QVERIFY(closingQuestion(backup).endsWith(QDir::toNativeSeparators("sauvegardes/" + backup + ".")));
     if (!yes) {
         QCOMPARE(db.dialogs.shown.size(), 1);
         QCOMPARE(tableCounts(), before);
@@ -310,8 +352,8 @@ void TestUtilitiesWindow::closeTheYearFromTheWindow()
     QCOMPARE(window.closingPage->progressBar->value(), 0);
     QCOMPARE(readRows(Db::client, "select Si from fclient"), QList<QStringList>{{"35000"}});
     QCOMPARE(readRows(Db::facv, "select count(*) from facv"), QList<QStringList>{{"0"}});
-    // The backup made first can be restored from the window at once.
-    QCOMPARE(columnTexts(window.restorePage->backupsList, 0), QStringList{"091226"});
+    // The backup made first can be restored from the window at once, beside the earlier ones.
+    QCOMPARE(columnTexts(window.restorePage->backupsList, 0), earlierBackups + QStringList{backup});
 
     // Once closed, a second click says so and asks nothing.
     db.dialogs.clear();
@@ -403,6 +445,44 @@ void TestUtilitiesWindow::cascadeAnsweredNoStopsEverything()
     QCOMPARE(checkedFiles(page),
         (QStringList{"LIVRAISONS", "FACTURES VENTES", "FACTURES PROFORMA", "VERSEMENTS CLIENTS", "TABLE DES CLIENTS",
             "TABLE FOURNISSEURS"}));
+}
+
+// A closing and an initialisation on one day: each keeps its own backup, and the one from before
+// the closing still brings the year back.
+void TestUtilitiesWindow::automaticBackupsOfOneDayAreAllKept()
+{
+    TestDatabase db;
+    someTrade();
+    const QList<QStringList> beforeClosing = tableCounts();
+    {
+        UtilitiesWindow window(today);
+        window.openOn(UtilitiesWindow::Closing);
+        db.dialogs.answerYesNo(true);
+        click(window.closingPage->closeYearButton);
+        InitialisationPage *page = window.initialisationPage;
+        click(page->fileChecks[size_t(InitialisableFile::Products)]);
+        typeInto(page->accessCodeEdit, QStringLiteral("1234"));
+        db.dialogs.answerYesNo(true);
+        click(page->initialiseButton);
+        QCOMPARE(
+            db.dialogs.messages(), (QStringList{"Terminé|Exercice clôturé ! ", "Terminé|Initialisation terminée !"}));
+    }
+    QCOMPARE(readRows(Db::prod, "select count(*) from fprod"), QList<QStringList>{{"0"}});
+
+    UtilitiesWindow window(today);
+    window.openOn(UtilitiesWindow::Restore);
+    QCOMPARE(columnTexts(window.restorePage->backupsList, 0), (QStringList{"091226", "091226-2"}));
+    // The second holds the closed year, the first the year before its closing.
+    clickRow(window.restorePage->backupsList, 1);
+    db.dialogs.answerYesNo(true);
+    click(window.restorePage->restoreButton);
+    QCOMPARE(readRows(Db::facv, "select count(*) from facv"), QList<QStringList>{{"0"}});
+    QCOMPARE(readRows(Db::prod, "select count(*) from fprod"), QList<QStringList>{{"1"}});
+    clickRow(window.restorePage->backupsList, 0);
+    db.dialogs.answerYesNo(true);
+    click(window.restorePage->restoreButton);
+    QCOMPARE(tableCounts(), beforeClosing);
+    QCOMPARE(readRows(Db::client, "select Si from fclient"), QList<QStringList>{{"10000"}});
 }
 
 void TestUtilitiesWindow::selectAllTicksEveryFile()

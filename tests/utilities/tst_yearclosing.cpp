@@ -105,6 +105,8 @@ private slots:
     void secondClosingChangesNothing();
     void failedBackupClosesNothing();
     void failedStepStopsAndNamesTheBackup();
+    void stoppedClosingIsNotRunAgainOnTopOfItself();
+    void closingOfANewDataKeepsTheEmptyAccessCode();
 };
 
 void TestYearClosing::closingCarriesTheYearForward()
@@ -115,7 +117,7 @@ void TestYearClosing::closingCarriesTheYearForward()
     QVERIFY(checkClosing().isDone());
 
     QList<ClosingStep> steps;
-    QVERIFY(closeYear(closingDay, [&](ClosingStep step) { steps.append(step); }).isDone());
+    QVERIFY(closeYear(automaticBackup, [&](ClosingStep step) { steps.append(step); }).isDone());
     // Each of the thirteen files backed up, then the steps in their order.
     const QList<ClosingStep> writes{ClosingStep::Stocks, ClosingStep::Clients, ClosingStep::Suppliers,
         ClosingStep::Positions, ClosingStep::Movements};
@@ -150,7 +152,7 @@ void TestYearClosing::figuresReadTheSameAcrossTheClosing()
     QVERIFY(movementRows() > 0);
     const Figures before = shownFigures();
 
-    QVERIFY(closeYear(closingDay).isDone());
+    QVERIFY(closeYear(automaticBackup).isDone());
     QCOMPARE(movementRows(), 0);
     const Figures after = shownFigures();
     QCOMPARE(after.stocks, before.stocks);
@@ -165,10 +167,10 @@ void TestYearClosing::secondClosingChangesNothing()
 {
     TestDatabase db;
     theYear();
-    QVERIFY(closeYear(closingDay).isDone());
+    QVERIFY(closeYear(automaticBackup).isDone());
     const QList<QStringList> openings = storedOpenings();
 
-    const Outcome again = closeYear(closingDay.addDays(1));
+    const Outcome again = closeYear(nextAutomaticBackupName(closingDay.addDays(1)));
     QVERIFY(again.isRefused());
     QCOMPARE(again.title(), QStringLiteral("Info"));
     QCOMPARE(again.message(),
@@ -188,7 +190,7 @@ void TestYearClosing::failedBackupClosesNothing()
     Outcome outcome = Outcome::done();
     {
         LockHolder holder(db.dataFolder(), Db::bank, LockKind::Exclusive);
-        outcome = closeYear(closingDay);
+        outcome = closeYear(automaticBackup);
     }
     QVERIFY(outcome.isRefused());
     QCOMPARE(outcome.title(), QStringLiteral("Erreur"));
@@ -212,7 +214,7 @@ void TestYearClosing::failedStepStopsAndNamesTheBackup()
     {
         // Another program writing to the suppliers' file: the third step cannot be stored.
         LockHolder holder(db.dataFolder(), Db::four, LockKind::Write);
-        outcome = closeYear(closingDay);
+        outcome = closeYear(automaticBackup);
     }
     QVERIFY(outcome.isRefused());
     QCOMPARE(outcome.message(),
@@ -228,6 +230,76 @@ void TestYearClosing::failedStepStopsAndNamesTheBackup()
     QVERIFY(restoreBackup(automaticBackup).isDone());
     QCOMPARE(storedOpenings(), openings);
     QCOMPARE(shownFigures(), before);
+}
+
+// Another program writing to the parameters' file stops the closing at the cash and bank
+// balances, after the stocks and partners' balances were stored. Pressing "Clôturer" again must
+// not carry those figures a second time, nor replace the backup that is the way back.
+void TestYearClosing::stoppedClosingIsNotRunAgainOnTopOfItself()
+{
+    TestDatabase db;
+    theYear();
+    const QList<QStringList> openings = storedOpenings();
+    const Figures before = shownFigures();
+
+    Outcome outcome = Outcome::done();
+    {
+        LockHolder holder(db.dataFolder(), Db::param, LockKind::Write);
+        outcome = closeYear(automaticBackup);
+    }
+    QVERIFY(outcome.message().startsWith(
+        QStringLiteral("La clôture de l'exercice s'est arrêtée à l'étape « soldes de caisse et de banque »")));
+    const QList<QStringList> halfClosed = storedOpenings();
+    QCOMPARE(readRows(Db::prod, "select Qi from fprod"), QList<QStringList>{{"2300"}});
+    QVERIFY(halfClosed != openings);
+
+    const QString refusal = QStringLiteral(
+        "Une clôture de l'exercice s'est arrêtée avant la fin : une partie des chiffres reportés est déjà enregistrée "
+        "et serait comptée deux fois.\nRestaurez d'abord la sauvegarde 121226 (onglet RESTAURATION), puis clôturez à "
+        "nouveau.");
+    // Whatever day it is tried again, and after a restart.
+    for (const QDate &day : {closingDay, closingDay.addDays(1)}) {
+        const Outcome again = closeYear(nextAutomaticBackupName(day));
+        QVERIFY(again.isRefused());
+        QCOMPARE(again.title(), QStringLiteral("Erreur"));
+        QCOMPARE(again.message(), refusal);
+        QCOMPARE(checkClosing().message(), refusal);
+        closeDatabases();
+        QCOMPARE(openDatabases(db.dataFolder(), 200), QString());
+    }
+    QCOMPARE(storedOpenings(), halfClosed);
+    QCOMPARE(listBackups(2026), QStringList{automaticBackup});
+
+    // The backup named brings the year back and lets it be closed once, as if nothing had stopped.
+    QVERIFY(restoreBackup(automaticBackup).isDone());
+    QCOMPARE(storedOpenings(), openings);
+    QVERIFY(!stoppedClosingBackup());
+    QVERIFY(checkClosing().isDone());
+    QVERIFY(closeYear(nextAutomaticBackupName(closingDay)).isDone());
+    QCOMPARE(shownFigures(), before);
+    QCOMPARE(readRows(Db::prod, "select Qi from fprod"), QList<QStringList>{{"2300"}});
+    QCOMPARE(readRows(Db::client, "select Codeclient, Si from fclient order by Codeclient"),
+        (QList<QStringList>{{"1", "35000"}, {"2", "0"}, {"5", "700"}}));
+    QCOMPARE(listBackups(2026), (QStringList{automaticBackup, automaticBackup + QStringLiteral("-2")}));
+}
+
+// A new Data folder has no parameter row, and the empty code opens the program: the row the
+// closing writes for the balances keeps that code.
+void TestYearClosing::closingOfANewDataKeepsTheEmptyAccessCode()
+{
+    TestDatabase db;
+    sharedValues() = SharedValues{};
+    loadParameters();
+    insertCashOperation(OperationRecord{.number = 1, .receipt = 1000});
+    insertBankOperation(OperationRecord{.number = 1, .expense = 2000});
+
+    QVERIFY(closeYear(automaticBackup).isDone());
+    QCOMPARE(readRows(Db::param, "select MpUser, TauxTva, ModepBr, ModepFac, Sic, Sib from FParam"),
+        (QList<QStringList>{{"", "19", "A TERME", "A TERME", "1000", "-2000"}}));
+    sharedValues() = SharedValues{};
+    loadParameters();
+    QCOMPARE(sharedValues().accessCode, QString());
+    QCOMPARE(sharedValues().initialCashBalance, QStringLiteral("1000"));
 }
 
 QTEST_MAIN(TestYearClosing)
