@@ -212,15 +212,22 @@ Entry keystrokes(const BenchContext &context, const TypeAhead &typeAhead)
         int limitNext = 0;
         std::unique_ptr<ProposalLimit> proposals;
         std::unique_ptr<BareForm> form;
+        QList<QStringList> shown;
     };
     auto state = std::make_shared<State>();
     state->words = wordsOf(context, typeAhead.file, typeAhead.wordsSql);
     state->proposals = std::make_unique<ProposalLimit>(context, typeAhead);
     state->form = std::make_unique<BareForm>(1, 2);
+    // A list already showing the proposals is left as it is.
     QObject::connect(state->form->fields[0], &QLineEdit::textChanged, state->form.get(),
-        [form = state->form.get(), proposals = state->proposals.get()](const QString &typed) {
-            if (!typed.isEmpty())
-                form->setRows(proposals->proposals(typed.toUpper()));
+        [state = state.get()](const QString &typed) {
+            if (typed.isEmpty())
+                return;
+            QList<QStringList> rows = state->proposals->proposals(typed.toUpper());
+            if (rows == state->shown)
+                return;
+            state->form->setRows(rows);
+            state->shown = std::move(rows);
         });
     Entry entry;
     entry.name = typeAhead.name;

@@ -14,7 +14,9 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QStringList>
+#include <QStringListModel>
 
 #include <memory>
 
@@ -202,14 +204,22 @@ Entry numberListEntry(const BenchContext &context, InvoiceKind kind)
     const auto fill = sales ? fillInvoiceNumbers : fillProformaNumbers;
     const auto byHand = [limit, sales] { return sales ? limit->range() : limit->stored(); };
     auto box = std::make_shared<QComboBox>();
-    auto numbers = std::make_shared<QStringList>();
+    box->setEditable(true);
+    // By hand: the numbers given to a bare drop-down as one list, entries of one height.
+    auto bare = std::make_shared<QComboBox>();
+    bare->setEditable(true);
+    if (auto *view = qobject_cast<QListView *>(bare->view()))
+        view->setUniformItemSizes(true);
     Entry entry;
     entry.name = sales ? QStringLiteral("invoice number list") : QStringLiteral("proforma number list");
     entry.program.prepare = [box] { box->clear(); };
     entry.program.run = [box, fill] { fill(box.get()); };
-    entry.limit.run = [byHand, numbers] { *numbers = byHand(); };
-    // Freed untimed, as the program's list is emptied before each run.
-    entry.limit.finish = [numbers] { numbers->clear(); };
+    // Emptied untimed, as the program's list is before each run.
+    entry.limit.prepare = [bare] { bare->clear(); };
+    entry.limit.run = [byHand, bare] {
+        bare->setModel(new QStringListModel(byHand(), bare.get()));
+        bare->setCurrentIndex(-1);
+    };
     entry.check = [box, fill, byHand]() -> QString {
         box->clear();
         fill(box.get());

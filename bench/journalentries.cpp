@@ -106,7 +106,8 @@ struct DocumentLine {
 class DocumentJournalLimit {
 public:
     DocumentJournalLimit(const BenchContext &context, DocumentJournalKind kind)
-        : m_products(context.limitFile(Db::prod).prepare("SELECT Codeprod, fam, Prod FROM fprod"))
+        : m_products(context.limitFile(Db::prod).prepare("SELECT Codeprod, Prod FROM fprod"))
+        , m_productCount(context.limitFile(Db::prod).prepare("SELECT count(*) FROM fprod"))
         , m_partners(kind == DocumentJournalKind::Receptions
                   ? context.limitFile(Db::four).prepare("SELECT Codefour, four FROM ffour")
                   : context.limitFile(Db::client).prepare("SELECT Codeclient, client FROM fclient"))
@@ -116,17 +117,24 @@ public:
         case DocumentJournalKind::Receptions:
             m_lines = context.limitFile(Db::br).prepare(
                 "SELECT DateDoc, Numdoc, CodeFour, CodeProd, Qte, Pu, Mnt FROM fbr "
-                "WHERE DateNum>=? AND DateNum<=? AND Mnt>0 ORDER BY DateNum, Numdoc, rowid");
+                "WHERE " CALENDAR_KEY " BETWEEN ? AND ? AND Mnt>0 ORDER BY " CALENDAR_KEY ", Numdoc, rowid");
+            m_count
+                = context.limitFile(Db::br).prepare("SELECT count(*) FROM fbr WHERE " CALENDAR_KEY " BETWEEN ? AND ?");
             break;
         case DocumentJournalKind::Deliveries:
             m_lines = context.limitFile(Db::bl).prepare(
                 "SELECT DateDoc, Numdoc, Codeclient, CodeProd, Qte, Pu, Mnt FROM fbl "
-                "WHERE DateNum>=? AND DateNum<=? AND Mnt>0 ORDER BY DateNum, Numdoc, rowid");
+                "WHERE " CALENDAR_KEY " BETWEEN ? AND ? AND Mnt>0 ORDER BY " CALENDAR_KEY ", Numdoc, rowid");
+            m_count
+                = context.limitFile(Db::bl).prepare("SELECT count(*) FROM fbl WHERE " CALENDAR_KEY " BETWEEN ? AND ?");
             break;
         case DocumentJournalKind::Invoices:
             m_lines = context.limitFile(Db::facv).prepare(
                 "SELECT DateDoc, Numdoc, Codeclient, CodeProd, Qte, Pu, Mnt FROM facv "
-                "WHERE DateNum>=? AND DateNum<=? AND Mnt>0 AND statut='1' ORDER BY DateNum, Numdoc, rowid");
+                "WHERE " CALENDAR_KEY " BETWEEN ? AND ? AND Mnt>0 AND statut='1' ORDER BY " CALENDAR_KEY
+                ", Numdoc, rowid");
+            m_count = context.limitFile(Db::facv).prepare(
+                "SELECT count(*) FROM facv WHERE " CALENDAR_KEY " BETWEEN ? AND ?");
             break;
         }
     }
@@ -134,17 +142,24 @@ public:
     std::vector<DocumentLine> lines(qint64 &total)
     {
         QHash<qint64, QString> designations;
+        designations.reserve(m_productCount.next() ? m_productCount.integer(0) : 0);
+        m_productCount.reset();
         while (m_products.next()) {
             const qint64 code = m_products.integer(0);
             if (!designations.contains(code))
-                designations.insert(code, text(m_products, 2));
+                designations.insert(code, text(m_products, 1));
         }
         m_products.reset();
         const QHash<qint64, QString> partners = namesByCode(m_partners);
         const JournalPeriod year = benchYear();
-        m_lines.bind(1, qint64(dateToDateNum(year.from)));
-        m_lines.bind(2, qint64(dateToDateNum(year.to)));
+        m_lines.bind(1, qint64(dateToCalendarKey(year.from)));
+        m_lines.bind(2, qint64(dateToCalendarKey(year.to)));
+        // Room for every line of the period, counted on the calendar index alone.
+        m_count.bind(1, qint64(dateToCalendarKey(year.from)));
+        m_count.bind(2, qint64(dateToCalendarKey(year.to)));
         std::vector<DocumentLine> result;
+        result.reserve(size_t(m_count.next() ? m_count.integer(0) : 0));
+        m_count.reset();
         total = 0;
         while (m_lines.next()) {
             const qint64 amount = m_lines.integer(6);
@@ -180,8 +195,10 @@ public:
 
 private:
     DirectStatement m_products;
+    DirectStatement m_productCount;
     DirectStatement m_partners;
     DirectStatement m_lines;
+    DirectStatement m_count;
     DocumentJournalKind m_kind;
 };
 
@@ -234,7 +251,7 @@ Entry documentJournalEntry(const BenchContext &context, DocumentJournalKind kind
 // --- Cash and bank journals --------------------------------------------------------------------
 
 struct Movement {
-    qint32 dayKey = 0;
+    qint32 calendarKey = 0;
     QString date;
     QString label;
     qint64 receipt = 0;
@@ -255,36 +272,38 @@ public:
         DirectConnection &clients = context.limitFile(Db::verclient);
         DirectConnection &suppliers = context.limitFile(Db::verFour);
         if (cash) {
-            m_before = {br.prepare("SELECT -SUM(ttc) FROM fbr WHERE modep='ESPECE' AND DateNum<?"),
-                facv.prepare("SELECT SUM(ttc) FROM facv WHERE modep='ESPECE' AND statut='1' AND DateNum<?"),
-                operations.prepare("SELECT SUM(rec-dep) FROM fcaisse WHERE DateNum<?"),
-                clients.prepare("SELECT SUM(mnt) FROM fverclient WHERE modep='ESPECE' AND DateNum<?"),
-                suppliers.prepare("SELECT -SUM(mnt) FROM fVerFour WHERE modep='ESPECE' AND DateNum<?")};
+            m_before = {br.prepare("SELECT -SUM(ttc) FROM fbr WHERE modep='ESPECE' AND " CALENDAR_KEY "<?"),
+                facv.prepare("SELECT SUM(ttc) FROM facv WHERE modep='ESPECE' AND statut='1' AND " CALENDAR_KEY "<?"),
+                operations.prepare("SELECT SUM(rec-dep) FROM fcaisse WHERE " CALENDAR_KEY "<?"),
+                clients.prepare("SELECT SUM(mnt) FROM fverclient WHERE modep='ESPECE' AND " CALENDAR_KEY "<?"),
+                suppliers.prepare("SELECT -SUM(mnt) FROM fVerFour WHERE modep='ESPECE' AND " CALENDAR_KEY "<?")};
             m_position = {facv.prepare("SELECT SUM(ttc) FROM facv WHERE statut='1' AND modep='ESPECE'"),
                 operations.prepare("SELECT SUM(rec) FROM fcaisse WHERE rec>0"),
                 clients.prepare("SELECT SUM(mnt) FROM fverclient WHERE modep='ESPECE'"),
                 br.prepare("SELECT -SUM(ttc) FROM fbr WHERE modep='ESPECE'"),
                 operations.prepare("SELECT -SUM(dep) FROM fcaisse WHERE dep>0"),
                 suppliers.prepare("SELECT -SUM(mnt) FROM fVerFour WHERE modep='ESPECE'")};
-            m_receptions = br.prepare("SELECT DateDoc, DateNum, Numdoc, ttc, modep FROM fbr "
-                                      "WHERE CodeProd=9999 AND modep='ESPECE' AND DateNum>=? AND DateNum<=?");
-            m_invoices = facv.prepare("SELECT DateDoc, DateNum, Numdoc, ttc, modep FROM facv WHERE CodeProd=9999 "
-                                      "AND modep='ESPECE' AND statut='1' AND DateNum>=? AND DateNum<=?");
-            m_operations
-                = operations.prepare("SELECT DateDoc, DateNum, Numdoc, rec, dep, obs FROM fcaisse WHERE DateNum>=? "
-                                     "AND DateNum<=?");
-            m_clientPayments = clients.prepare("SELECT DateDoc, DateNum, Numdoc, mnt, Modep, CodeClient FROM "
-                                               "fverclient WHERE modep='ESPECE' AND DateNum>=? AND DateNum<=?");
-            m_supplierPayments = suppliers.prepare("SELECT DateDoc, DateNum, Numdoc, mnt, Modep, Codefour FROM "
-                                                   "fVerFour WHERE modep='ESPECE' AND DateNum>=? AND DateNum<=?");
+            m_receptions = br.prepare("SELECT DateDoc, " CALENDAR_KEY ", Numdoc, ttc, modep FROM fbr "
+                                      "WHERE CodeProd=9999 AND modep='ESPECE' AND " CALENDAR_KEY " BETWEEN ? AND ?");
+            m_invoices
+                = facv.prepare("SELECT DateDoc, " CALENDAR_KEY ", Numdoc, ttc, modep FROM facv WHERE CodeProd=9999 "
+                               "AND modep='ESPECE' AND statut='1' AND " CALENDAR_KEY " BETWEEN ? AND ?");
+            m_operations = operations.prepare(
+                "SELECT DateDoc, " CALENDAR_KEY ", Numdoc, rec, dep, obs FROM fcaisse WHERE " CALENDAR_KEY " BETWEEN ? "
+                "AND ?");
+            m_clientPayments = clients.prepare("SELECT DateDoc, " CALENDAR_KEY ", Numdoc, mnt, Modep, CodeClient FROM "
+                                               "fverclient WHERE modep='ESPECE' AND " CALENDAR_KEY " BETWEEN ? AND ?");
+            m_supplierPayments
+                = suppliers.prepare("SELECT DateDoc, " CALENDAR_KEY ", Numdoc, mnt, Modep, Codefour FROM "
+                                    "fVerFour WHERE modep='ESPECE' AND " CALENDAR_KEY " BETWEEN ? AND ?");
         } else {
             m_before = {br.prepare("SELECT -SUM(ttc) FROM fbr WHERE modep<>'ESPECE' AND modep<>'A TERME' "
-                                   "AND DateNum<?"),
+                                   "AND " CALENDAR_KEY "<?"),
                 facv.prepare("SELECT SUM(ttc) FROM facv WHERE modep<>'ESPECE' AND modep<>'A TERME' AND statut='1' "
-                             "AND DateNum<?"),
-                operations.prepare("SELECT SUM(rec-dep) FROM fbank WHERE DateNum<?"),
-                clients.prepare("SELECT SUM(mnt) FROM fverclient WHERE modep<>'ESPECE' AND DateNum<?"),
-                suppliers.prepare("SELECT -SUM(mnt) FROM fVerFour WHERE modep<>'ESPECE' AND DateNum<?")};
+                             "AND " CALENDAR_KEY "<?"),
+                operations.prepare("SELECT SUM(rec-dep) FROM fbank WHERE " CALENDAR_KEY "<?"),
+                clients.prepare("SELECT SUM(mnt) FROM fverclient WHERE modep<>'ESPECE' AND " CALENDAR_KEY "<?"),
+                suppliers.prepare("SELECT -SUM(mnt) FROM fVerFour WHERE modep<>'ESPECE' AND " CALENDAR_KEY "<?")};
             m_position = {facv.prepare("SELECT SUM(ttc) FROM facv WHERE statut='1' AND modep<>'ESPECE' AND "
                                        "modep<>'A TERME'"),
                 operations.prepare("SELECT SUM(rec) FROM fbank WHERE rec>0"),
@@ -292,17 +311,21 @@ public:
                 br.prepare("SELECT -SUM(ttc) FROM fbr WHERE modep<>'ESPECE' AND modep<>'A TERME'"),
                 operations.prepare("SELECT -SUM(dep) FROM fbank WHERE dep>0"),
                 suppliers.prepare("SELECT -SUM(mnt) FROM fVerFour WHERE modep<>'ESPECE'")};
-            m_receptions = br.prepare("SELECT DateDoc, DateNum, Numdoc, ttc, modep FROM fbr WHERE CodeProd=9999 "
-                                      "AND modep<>'ESPECE' AND modep<>'A TERME' AND DateNum>=? AND DateNum<=?");
-            m_invoices = facv.prepare("SELECT DateDoc, DateNum, Numdoc, ttc, modep FROM facv WHERE CodeProd=9999 "
-                                      "AND modep<>'ESPECE' AND modep<>'A TERME' AND statut='1' AND DateNum>=? "
-                                      "AND DateNum<=?");
-            m_operations = operations.prepare(
-                "SELECT DateDoc, DateNum, Numdoc, rec, dep, obs FROM fbank WHERE DateNum>=? AND DateNum<=?");
-            m_clientPayments = clients.prepare("SELECT DateDoc, DateNum, Numdoc, mnt, Modep, CodeClient FROM "
-                                               "fverclient WHERE modep<>'ESPECE' AND DateNum>=? AND DateNum<=?");
-            m_supplierPayments = suppliers.prepare("SELECT DateDoc, DateNum, Numdoc, mnt, Modep, Codefour FROM "
-                                                   "fVerFour WHERE modep<>'ESPECE' AND DateNum>=? AND DateNum<=?");
+            m_receptions
+                = br.prepare("SELECT DateDoc, " CALENDAR_KEY ", Numdoc, ttc, modep FROM fbr WHERE CodeProd=9999 "
+                             "AND modep<>'ESPECE' AND modep<>'A TERME' AND " CALENDAR_KEY " BETWEEN ? AND ?");
+            m_invoices
+                = facv.prepare("SELECT DateDoc, " CALENDAR_KEY ", Numdoc, ttc, modep FROM facv WHERE CodeProd=9999 "
+                               "AND modep<>'ESPECE' AND modep<>'A TERME' AND statut='1' AND " CALENDAR_KEY " BETWEEN ? "
+                               "AND ?");
+            m_operations
+                = operations.prepare("SELECT DateDoc, " CALENDAR_KEY
+                                     ", Numdoc, rec, dep, obs FROM fbank WHERE " CALENDAR_KEY " BETWEEN ? AND ?");
+            m_clientPayments = clients.prepare("SELECT DateDoc, " CALENDAR_KEY ", Numdoc, mnt, Modep, CodeClient FROM "
+                                               "fverclient WHERE modep<>'ESPECE' AND " CALENDAR_KEY " BETWEEN ? AND ?");
+            m_supplierPayments
+                = suppliers.prepare("SELECT DateDoc, " CALENDAR_KEY ", Numdoc, mnt, Modep, Codefour FROM "
+                                    "fVerFour WHERE modep<>'ESPECE' AND " CALENDAR_KEY " BETWEEN ? AND ?");
         }
     }
 
@@ -324,8 +347,8 @@ public:
     std::vector<std::pair<Movement, qint64>> journal(qint64 &opening)
     {
         const JournalPeriod year = benchYear();
-        const qint64 first = dateToDateNum(year.from);
-        const qint64 last = dateToDateNum(year.to);
+        const qint64 first = dateToCalendarKey(year.from);
+        const qint64 last = dateToCalendarKey(year.to);
         const SharedValues &values = sharedValues();
         opening = toInteger(m_account == TreasuryAccount::Cash ? values.initialCashBalance : values.initialBankBalance);
         for (DirectStatement &sum : m_before) {
@@ -374,7 +397,7 @@ public:
             return Movement{qint32(r.integer(1)), text(r, 0), paymentLabel(r, name), 0, r.integer(3)};
         });
         std::stable_sort(movements.begin(), movements.end(), [](const Movement &a, const Movement &b) {
-            return a.dayKey != b.dayKey ? a.dayKey < b.dayKey : a.label < b.label;
+            return a.calendarKey != b.calendarKey ? a.calendarKey < b.calendarKey : a.label < b.label;
         });
         std::vector<std::pair<Movement, qint64>> result;
         result.reserve(movements.size());
@@ -451,14 +474,14 @@ public:
         if (statement == FiscalStatement::Etat104) {
             m_sums = context.limitFile(Db::facv).prepare(
                 "SELECT Codeclient, SUM(CASE WHEN ht>0 THEN ht END), SUM(CASE WHEN tva>0 THEN tva END) FROM facv "
-                "WHERE CodeProd=9999 AND statut='1' AND DateNum>=? AND DateNum<=? GROUP BY Codeclient");
+                "WHERE CodeProd=9999 AND statut='1' AND " CALENDAR_KEY " BETWEEN ? AND ? GROUP BY Codeclient");
             m_partners
                 = context.limitFile(Db::client)
                       .prepare("SELECT Codeclient, client, Ad, Rc, Mf, Art, Nis FROM fclient ORDER BY client, rowid");
         } else {
             m_sums = context.limitFile(Db::br).prepare(
                 "SELECT CodeFour, SUM(CASE WHEN ht>0 THEN ht END), SUM(CASE WHEN frais>0 THEN frais END) FROM fbr "
-                "WHERE CodeProd=9999 AND DateNum>=? AND DateNum<=? GROUP BY CodeFour");
+                "WHERE CodeProd=9999 AND " CALENDAR_KEY " BETWEEN ? AND ? GROUP BY CodeFour");
             m_partners = context.limitFile(Db::four).prepare(
                 "SELECT Codefour, four, ad, rc, mf, art, nis FROM ffour ORDER BY four, rowid");
         }
@@ -467,8 +490,8 @@ public:
     QStringList lines()
     {
         const JournalPeriod year = benchYear();
-        m_sums.bind(1, qint64(dateToDateNum(year.from)));
-        m_sums.bind(2, qint64(dateToDateNum(year.to)));
+        m_sums.bind(1, qint64(dateToCalendarKey(year.from)));
+        m_sums.bind(2, qint64(dateToCalendarKey(year.to)));
         QHash<qint64, std::pair<qint64, qint64>> sums;
         while (m_sums.next())
             sums.insert(m_sums.integer(0), {m_sums.integer(1), m_sums.integer(2)});

@@ -13,6 +13,7 @@
 #include "stock/stockjournalpages.h"
 #include "stock/stockreports.h"
 #include "stock/stockwindow.h"
+#include "storage/columns.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -369,12 +370,15 @@ public:
     explicit CardLimit(const BenchContext &context)
         : m_product(context.limitFile(Db::prod).prepare("select codeprod, Qi from fprod where prod=?"))
         , m_receptions(context.limitFile(Db::br).prepare(
-              "select Numdoc, DateDoc, DateNum, CodeFour, Qte from fbr where codeprod=? and datenum<=? order by rowid"))
+              "select Numdoc, DateDoc, " CALENDAR_KEY ", CodeFour, Qte from fbr where codeprod=? and " CALENDAR_KEY
+              "<=? order by rowid"))
         , m_invoices(context.limitFile(Db::facv).prepare(
-              "select Numdoc, DateDoc, DateNum, Codeclient, Qte from facv where codeprod=? and datenum<=? and "
+              "select Numdoc, DateDoc, " CALENDAR_KEY ", Codeclient, Qte from facv where codeprod=? and " CALENDAR_KEY
+              "<=? and "
               "statut='1' order by rowid"))
         , m_regularisations(context.limitFile(Db::brs).prepare(
-              "select Numdoc, DateDoc, DateNum, Qe, Qs from fbrS where codeprod=? and datenum<=? order by rowid"))
+              "select Numdoc, DateDoc, " CALENDAR_KEY ", Qe, Qs from fbrS where codeprod=? and " CALENDAR_KEY
+              "<=? order by rowid"))
         , m_suppliers(context.limitFile(Db::four).prepare(
               "select codefour, four from ffour where codefour in (select value from json_each(?))"))
         , m_clients(context.limitFile(Db::client)
@@ -398,7 +402,8 @@ public:
         read(m_regularisations, code, from, to, Kind::Regularisation, stock, lines, clients);
         const QHash<qint64, QString> supplierNames = names(m_suppliers, suppliers);
         const QHash<qint64, QString> clientNames = names(m_clients, clients);
-        std::stable_sort(lines.begin(), lines.end(), [](const Line &a, const Line &b) { return a.dayKey < b.dayKey; });
+        std::stable_sort(
+            lines.begin(), lines.end(), [](const Line &a, const Line &b) { return a.calendarKey < b.calendarKey; });
 
         PlainRows rows;
         rows.reserve(lines.size() + 2);
@@ -437,7 +442,7 @@ public:
 private:
     enum class Kind { Reception, Invoice, Regularisation };
     struct Line {
-        qint32 dayKey;
+        qint32 calendarKey;
         Kind kind;
         QString date;
         qint64 number;
@@ -453,14 +458,14 @@ private:
         statement.bind(1, code);
         statement.bind(2, to);
         while (statement.next()) {
-            const qint32 dayKey = qint32(statement.integer(2));
+            const qint32 calendarKey = qint32(statement.integer(2));
             const qint64 in = kind == Kind::Reception ? statement.integer(4)
                 : kind == Kind::Regularisation        ? statement.integer(3)
                                                       : 0;
             const qint64 out = kind == Kind::Invoice ? statement.integer(4)
                 : kind == Kind::Regularisation       ? statement.integer(4)
                                                      : 0;
-            if (dayKey < from) {
+            if (calendarKey < from) {
                 stock += in - out;
                 continue;
             }
@@ -468,7 +473,7 @@ private:
             if (kind != Kind::Regularisation)
                 partners << QByteArray::number(partner);
             lines.push_back(
-                {dayKey, kind, QString::fromUtf8(statement.text(1)), statement.integer(0), partner, in, out});
+                {calendarKey, kind, QString::fromUtf8(statement.text(1)), statement.integer(0), partner, in, out});
         }
         statement.reset();
     }
@@ -517,8 +522,8 @@ Entry stockCardEntry(const BenchContext &context)
     const QDate first(year - 1, december, 1);
     const QDate last(year, december, lastDayOfDecember);
     const QString dateFormat = QStringLiteral("dd/MM/yyyy");
-    state->from = dateToDateNum(first.toString(dateFormat));
-    state->to = dateToDateNum(last.toString(dateFormat));
+    state->from = dateToCalendarKey(first.toString(dateFormat));
+    state->to = dateToCalendarKey(last.toString(dateFormat));
     state->page = std::make_unique<StockCardPage>(state->values);
     state->page->designationBox->setEditText(state->designation);
     state->page->fromDateEdit->setDate(first);

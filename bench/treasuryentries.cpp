@@ -1,9 +1,11 @@
 #include "benchcontext.h"
 #include "benchrows.h"
+#include "benchwidgets.h"
 #include "common/conversions.h"
 #include "common/sharedvalues.h"
 #include "entries.h"
 #include "positionslimit.h"
+#include "storage/columns.h"
 #include "treasury/operationpage.h"
 #include "treasury/positions.h"
 #include "treasury/reportpages.h"
@@ -37,7 +39,7 @@ Entry positionsEntry(const BenchContext &context)
         OperationPage cashPage{TreasuryAccount::Cash};
         OperationPage bankPage{TreasuryAccount::Bank};
         std::unique_ptr<PositionsLimit> limit;
-        std::array<QString, 8> figures;
+        BareForm fields{8, 0};
 
         void show()
         {
@@ -57,7 +59,11 @@ Entry positionsEntry(const BenchContext &context)
     Entry entry;
     entry.name = QStringLiteral("cash and bank positions");
     entry.program.run = [state] { state->show(); };
-    entry.limit.run = [state] { state->figures = state->limit->figures(); };
+    // The eight figures in bare fields.
+    entry.limit.run = [state] {
+        const std::array<QString, 8> figures = state->limit->figures();
+        state->fields.setFields(QStringList(figures.begin(), figures.end()));
+    };
     entry.check = [state]() -> QString {
         state->show();
         const auto shown = state->shown();
@@ -85,19 +91,19 @@ public:
     explicit StatementLimit(const BenchContext &context)
         : m_client(context.limitFile(Db::client).prepare("select codeclient, si from fclient where client=?"))
         , m_invoices(context.limitFile(Db::facv).prepare(
-              "select numdoc, datedoc, datenum, ttc from facv where codeclient=? and +codeprod=9999 and statut='1' and "
-              "modep='A TERME' and datenum<=?"))
-        , m_payments(
-              context.limitFile(Db::verclient)
-                  .prepare(
-                      "select numdoc, datedoc, datenum, mnt, obs from fverclient where codeclient=? and datenum<=?"))
+              "select numdoc, datedoc, " CALENDAR_KEY
+              ", ttc from facv where codeclient=? and +codeprod=9999 and statut='1' and "
+              "modep='A TERME' and " CALENDAR_KEY "<=?"))
+        , m_payments(context.limitFile(Db::verclient)
+                         .prepare("select numdoc, datedoc, " CALENDAR_KEY
+                                  ", mnt, obs from fverclient where codeclient=? and " CALENDAR_KEY "<=?"))
     { }
 
     // The rows of the list, then the initial and the new balance as their fields show them.
     PlainRows rows(const QString &name, qint32 firstDay, qint32 lastDay, QStringList &balances)
     {
         struct Line {
-            qint32 dayKey;
+            qint32 calendarKey;
             QString date;
             QString label;
             qint64 debit;
@@ -114,18 +120,18 @@ public:
             statement.bind(1, code);
             statement.bind(2, qint64(lastDay));
             while (statement.next()) {
-                const qint32 dayKey = qint32(statement.integer(2));
+                const qint32 calendarKey = qint32(statement.integer(2));
                 const qint64 amount = statement.integer(3);
-                if (dayKey < firstDay) {
+                if (calendarKey < firstDay) {
                     balance += invoices ? amount : -amount;
                     continue;
                 }
                 const QString number = QString::fromUtf8(statement.text(0));
                 const QString date = QString::fromUtf8(statement.text(1));
                 if (invoices)
-                    lines.push_back({dayKey, date, QStringLiteral("FACTURE N° ") + number, amount, 0});
+                    lines.push_back({calendarKey, date, QStringLiteral("FACTURE N° ") + number, amount, 0});
                 else
-                    lines.push_back({dayKey, date,
+                    lines.push_back({calendarKey, date,
                         QStringLiteral("RECU DE VERSEMENT N° ") + number + QStringLiteral(" (")
                             + QString::fromUtf8(statement.text(4)) + QLatin1Char(')'),
                         0, amount});
@@ -135,7 +141,7 @@ public:
         read(m_invoices, true);
         read(m_payments, false);
         std::stable_sort(lines.begin(), lines.end(), [](const Line &a, const Line &b) {
-            return a.dayKey != b.dayKey ? a.dayKey < b.dayKey : a.label < b.label;
+            return a.calendarKey != b.calendarKey ? a.calendarKey < b.calendarKey : a.label < b.label;
         });
         PlainRows rows;
         rows.reserve(lines.size() + 2);
@@ -180,6 +186,7 @@ Entry statementEntry(const BenchContext &context)
         QString name;
         PlainRows rows;
         QStringList balances;
+        BareForm fields{2, 0};
     };
     auto state = std::make_shared<State>();
     state->limit = std::make_unique<StatementLimit>(context);
@@ -189,12 +196,16 @@ Entry statementEntry(const BenchContext &context)
     state->page->firstDateEdit->setDate(first);
     state->page->lastDateEdit->setDate(last);
     state->page->nameBox->setEditText(state->name);
-    const qint32 firstDay = dateToDateNum(first.toString(dateFormat));
-    const qint32 lastDay = dateToDateNum(last.toString(dateFormat));
+    const qint32 firstDay = dateToCalendarKey(first.toString(dateFormat));
+    const qint32 lastDay = dateToCalendarKey(last.toString(dateFormat));
     Entry entry;
     entry.name = QStringLiteral("account statement of the busiest client over the year");
     entry.program.run = [state] { state->page->showButton->click(); };
-    entry.limit.run = [=] { state->rows = state->limit->rows(state->name, firstDay, lastDay, state->balances); };
+    // The rows in plain memory, the two balances in bare fields.
+    entry.limit.run = [=] {
+        state->rows = state->limit->rows(state->name, firstDay, lastDay, state->balances);
+        state->fields.setFields(state->balances);
+    };
     entry.limit.finish = [state] { state->rows.clear(); };
     entry.check = [=]() -> QString {
         state->page->showButton->click();
@@ -306,7 +317,7 @@ class MarginLimit {
 public:
     explicit MarginLimit(const BenchContext &context)
         : m_sold(context.limitFile(Db::facv).prepare("select codeprod, sum(qte), sum(mnt) from facv where statut='1' "
-                                                     "and datenum>=? and datenum<=? group by codeprod"))
+                                                     "and " CALENDAR_KEY " BETWEEN ? AND ? group by codeprod"))
         , m_products(
               context.limitFile(Db::prod).prepare("select codeprod, prod, pa from fprod order by fam, prod, codeprod"))
     { }
@@ -359,8 +370,8 @@ Entry marginEntry(const BenchContext &context)
     state->page->firstDateEdit->setDate(first);
     state->page->lastDateEdit->setDate(last);
     state->limit = std::make_unique<MarginLimit>(context);
-    const qint32 firstDay = dateToDateNum(first.toString(dateFormat));
-    const qint32 lastDay = dateToDateNum(last.toString(dateFormat));
+    const qint32 firstDay = dateToCalendarKey(first.toString(dateFormat));
+    const qint32 lastDay = dateToCalendarKey(last.toString(dateFormat));
     Entry entry;
     entry.name = QStringLiteral("gross margin of the year, every family");
     entry.program.run = [state] { state->page->showButton->click(); };
