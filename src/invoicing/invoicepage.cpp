@@ -7,6 +7,7 @@
 #include "common/screenfonts.h"
 #include "common/widgets.h"
 #include "documents/numberlists.h"
+#include "documents/productlines.h"
 #include "documents/tablayout.h"
 #include "invoicing/invoiceprinter.h"
 #include "masterdata/products.h"
@@ -22,8 +23,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
-
-#include <memory>
 
 namespace {
 
@@ -43,6 +42,11 @@ constexpr int wordsHeight = 46;
 
 namespace Line {
 enum : int { Code, Designation, Unit, Quantity, UnitPrice, Amount };
+}
+
+ShownProductLine shownLine(const InvoiceLine &line)
+{
+    return {line.productCode, line.designation, line.unit, line.quantity, line.unitPrice, line.amount};
 }
 
 void showAsValue(QWidget *widget)
@@ -337,7 +341,7 @@ void InvoicePage::showStored(const Invoice &invoice)
     rows.reserve(invoice.lines.size());
     QHash<qint64, QTreeWidgetItem *> byProduct;
     for (const InvoiceLine &line : invoice.lines) {
-        QTreeWidgetItem *row = lineRow(line);
+        QTreeWidgetItem *row = productLineRow(shownLine(line));
         if (QTreeWidgetItem *first = byProduct.value(line.productCode)) {
             for (int column = Line::Unit; column <= Line::Amount; ++column)
                 first->setText(column, row->text(column));
@@ -563,27 +567,7 @@ void InvoicePage::showCancelled(bool cancelled)
     cancelInvoiceButton->setEnabled(!cancelled);
 }
 
-// Replaces the product's row, or adds one at the end.
 void InvoicePage::showLine(const InvoiceLine &line)
 {
-    QTreeWidgetItem *row = findListRow(linesList, Line::Code, QString::number(line.productCode));
-    if (!row) {
-        linesList->addTopLevelItem(lineRow(line));
-        return;
-    }
-    const std::unique_ptr<QTreeWidgetItem> shown(lineRow(line));
-    for (int column = Line::Unit; column <= Line::Amount; ++column)
-        row->setText(column, shown->text(column));
-}
-
-// A row made whole before it joins the list, so the list is told once.
-QTreeWidgetItem *InvoicePage::lineRow(const InvoiceLine &line)
-{
-    auto *row = new QTreeWidgetItem({QString::number(line.productCode), line.designation, line.unit,
-        formatAmount(line.quantity), formatAmount(line.unitPrice), formatAmount(line.amount)});
-    for (int column : {Line::Code, Line::Unit})
-        row->setTextAlignment(column, Qt::AlignCenter);
-    for (int column : {Line::Quantity, Line::UnitPrice, Line::Amount})
-        row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-    return row;
+    showProductLine(linesList, shownLine(line));
 }

@@ -105,7 +105,6 @@ private:
     void showTotals(const InvoiceTotals &totals);
     void clearTotals();
     void showLine(const InvoiceLine &line);
-    static QTreeWidgetItem *lineRow(const InvoiceLine &line);
     void checkPaymentOption(const QString &mode);
     // Sales invoices: the cancelled mark, the two buttons and the lock follow the state.
     void showCancelled(bool cancelled);

@@ -7,6 +7,7 @@
 #include "common/widgets.h"
 #include "documents/documententry.h"
 #include "documents/numberlists.h"
+#include "documents/productlines.h"
 #include "documents/tablayout.h"
 #include "output/reportactions.h"
 #include "stock/movementnotes.h"
@@ -40,21 +41,9 @@ namespace Line {
 enum : int { Code, Designation, Unit, Quantity, UnitPrice, Amount };
 }
 
-QStringList lineTexts(const DeliveryLine &line)
+ShownProductLine shownLine(const DeliveryLine &line)
 {
-    return {QString::number(line.productCode), line.designation, line.unit, formatAmount(line.quantity),
-        formatAmount(line.unitPrice), formatAmount(line.amount)};
-}
-
-// A row of the lines list, aligned as its columns.
-QTreeWidgetItem *lineRow(const DeliveryLine &line)
-{
-    auto *row = new QTreeWidgetItem(lineTexts(line));
-    for (int column : {Line::Code, Line::Unit})
-        row->setTextAlignment(column, Qt::AlignCenter);
-    for (int column : {Line::Quantity, Line::UnitPrice, Line::Amount})
-        row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-    return row;
+    return {line.productCode, line.designation, line.unit, line.quantity, line.unitPrice, line.amount};
 }
 
 } // namespace
@@ -264,7 +253,7 @@ void DeliveryPage::showDelivery()
     // One line per product: the rows go in at once, without looking for one to replace.
     QList<QTreeWidgetItem *> rows;
     for (const DeliveryLine &line : delivery->lines)
-        rows << lineRow(line);
+        rows << productLineRow(shownLine(line));
     linesList->addTopLevelItems(rows);
     showTotal(delivery->total);
 }
@@ -308,17 +297,9 @@ void DeliveryPage::showTotal(qint64 total)
     totalLabel->setText(formatAmount(total) + u' ');
 }
 
-// Replaces the product's row, or adds one at the end.
 void DeliveryPage::showLine(const DeliveryLine &line)
 {
-    QTreeWidgetItem *row = findListRow(linesList, Line::Code, QString::number(line.productCode));
-    if (!row) {
-        linesList->addTopLevelItem(lineRow(line));
-        return;
-    }
-    const QStringList columns = lineTexts(line);
-    for (int column = Line::Unit; column <= Line::Amount; ++column)
-        row->setText(column, columns[column]);
+    showProductLine(linesList, shownLine(line));
 }
 
 void DeliveryPage::clearEntryLine()

@@ -7,6 +7,7 @@
 #include "common/widgets.h"
 #include "documents/documententry.h"
 #include "documents/numberlists.h"
+#include "documents/productlines.h"
 #include "documents/tablayout.h"
 #include "masterdata/products.h"
 #include "output/reportactions.h"
@@ -24,8 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
-
-#include <memory>
 
 namespace {
 
@@ -49,6 +48,11 @@ const QString dateFormat = QStringLiteral("dd/MM/yyyy");
 
 namespace Line {
 enum : int { Code, Designation, Unit, Quantity, UnitPrice, Amount };
+}
+
+ShownProductLine shownLine(const ReceptionLine &line)
+{
+    return {line.productCode, line.designation, line.unit, line.quantity, line.unitPrice, line.amount};
 }
 
 // Costs and discount are not checked: what cannot be read counts as 0; what is beyond the
@@ -399,7 +403,7 @@ void ReceptionPage::showReception()
     QList<QTreeWidgetItem *> rows;
     rows.reserve(reception->lines.size());
     for (const ReceptionLine &line : reception->lines)
-        rows << lineRow(line);
+        rows << productLineRow(shownLine(line));
     linesList->addTopLevelItems(rows);
     const QString &mode = reception->paymentMode;
     if (mode == QLatin1String(codes::cash))
@@ -491,23 +495,5 @@ void ReceptionPage::showStoredTotals(const ReceptionTotals &totals)
 // Replaces the product's row, or adds one at the end.
 void ReceptionPage::showLine(const ReceptionLine &line)
 {
-    QTreeWidgetItem *row = findListRow(linesList, Line::Code, QString::number(line.productCode));
-    if (!row) {
-        linesList->addTopLevelItem(lineRow(line));
-        return;
-    }
-    const std::unique_ptr<QTreeWidgetItem> shown(lineRow(line));
-    for (int column = Line::Unit; column <= Line::Amount; ++column)
-        row->setText(column, shown->text(column));
-}
-
-QTreeWidgetItem *ReceptionPage::lineRow(const ReceptionLine &line)
-{
-    auto *row = new QTreeWidgetItem({QString::number(line.productCode), line.designation, line.unit,
-        formatAmount(line.quantity), formatAmount(line.unitPrice), formatAmount(line.amount)});
-    for (int column : {Line::Code, Line::Unit})
-        row->setTextAlignment(column, Qt::AlignCenter);
-    for (int column : {Line::Quantity, Line::UnitPrice, Line::Amount})
-        row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-    return row;
+    showProductLine(linesList, shownLine(line));
 }

@@ -97,7 +97,6 @@ private:
     void showChosenProductFigures();
     void showStoredTotals(const ReceptionTotals &totals);
     void showLine(const ReceptionLine &line);
-    static QTreeWidgetItem *lineRow(const ReceptionLine &line);
     void clearProductFigures();
     void clearEntryLine();
 

@@ -233,6 +233,7 @@ private slots:
     void typedFiguresFollowTheConversions_data();
     void typedFiguresFollowTheConversions();
     void choosingAnInvoiceShowsIt();
+    void productStoredTwiceShowsOnOneRow();
     void optionsAndRateRecomputeTheTotals();
     void newInvoiceKeepsTheRate();
     void gapInTheListIsCancelledAndLocked();
@@ -470,6 +471,22 @@ void TestInvoicePage::choosingAnInvoiceShowsIt()
     QCOMPARE(page.cancelledLabel->text(), QString());
     QVERIFY(isUnlocked(page));
     QVERIFY(!page.restoreInvoiceButton->isEnabled());
+}
+
+void TestInvoicePage::productStoredTwiceShowsOnOneRow()
+{
+    SalesTab tab;
+    storeDocument(InvoiceKind::Sales, 1);
+    // Another program stored a second line of product 5, after product 7's.
+    QVERIFY(runUpdate(Db::facv,
+        "insert into facv (Numdoc,DateDoc,DateNum,Codeclient,CodeProd,Um,Qte,Pu,Mnt,statut) "
+        "values (1,'05/02/2024',0,1,5,'CARTON',300,10000,30000,'1')"));
+    tab.open();
+    choose(tab.p(), QStringLiteral("1"));
+    // The product keeps its first place and shows its last line's figures, as line by line.
+    QCOMPARE(allRows(tab.p().linesList),
+        (QList<QStringList>{{"5", "VIS 6MM", "CARTON", "3.00", "100.00", "300.00"},
+            {"7", "VIS 8MM", "BOITE", "2.00", "200.00", "400.00"}}));
 }
 
 void TestInvoicePage::optionsAndRateRecomputeTheTotals()
