@@ -23,6 +23,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 // A year's invoices journal, shown, then printed to a PDF file and exported to .xlsx from its
@@ -65,20 +66,25 @@ constexpr int printerDpi = 1200;
 constexpr int hundredths = 100;
 
 // The journal's page, shown on the year and filled once, shared by both entries.
+// The page is built and filled when an entry that uses it is first checked.
 struct ShownJournal {
-    DocumentJournalPage page{DocumentJournalKind::Invoices};
+    std::unique_ptr<DocumentJournalPage> shown;
     QTemporaryDir folder;
 
-    ShownJournal()
+    DocumentJournalPage &page()
     {
-        const int year = QDate::currentDate().year();
-        page.fromDateEdit->setDate(QDate(year, 1, 1));
-        page.toDateEdit->setDate(QDate(year, 12, 31));
-        page.showDocumentJournal();
+        if (!shown) {
+            shown = std::make_unique<DocumentJournalPage>(DocumentJournalKind::Invoices);
+            const int year = QDate::currentDate().year();
+            shown->fromDateEdit->setDate(QDate(year, 1, 1));
+            shown->toDateEdit->setDate(QDate(year, 12, 31));
+            shown->showDocumentJournal();
+        }
+        return *shown;
     }
 
     QString file(const QString &name) const { return folder.filePath(name); }
-    const ListModel &rows() const { return *page.journalModel; }
+    const ListModel &rows() { return *page().journalModel; }
 };
 
 BenchDialogs &benchDialogs()
@@ -283,67 +289,64 @@ QString workbookValues(const QString &path)
         + sheet;
 }
 
-Entry printEntry(std::shared_ptr<ShownJournal> journal)
+// One way out of the shown journal: the page's button, with the dialog answered by a file of
+// the benchmark's, against the same rows written by hand; `compare` reads both files back.
+struct Output {
+    QString name;
+    QString suffix;
+    std::function<void(const QString &file)> chooseFile;
+    std::function<void(DocumentJournalPage &page)> click;
+    std::function<void(const QString &file, const QString &title, const QStringList &details, const ListModel &list)>
+        write;
+    std::function<QString(const QString &byProgram, const QString &byHand)> compare;
+};
+
+Entry outputEntry(std::shared_ptr<ShownJournal> journal, const Output &output)
 {
-    const QString byProgram = journal->file(QStringLiteral("program.pdf"));
-    const QString byHand = journal->file(QStringLiteral("limit.pdf"));
+    const QString byProgram = journal->file(QStringLiteral("program.") + output.suffix);
+    const QString byHand = journal->file(QStringLiteral("limit.") + output.suffix);
     Entry entry;
-    entry.name = QStringLiteral("invoices journal of a year printed to PDF");
+    entry.name = output.name;
     entry.runs = outputRuns;
-    entry.program.prepare = [byProgram] { benchDialogs().printTo = byProgram; };
-    entry.program.run = [journal] { journal->page.printButton->click(); };
-    entry.program.finish = [] { benchDialogs().printTo.clear(); };
-    entry.limit.run = [journal, byHand] {
-        writePdf(byHand, QStringLiteral("JOURNAL DES FACTURES"), {periodLine(journal->page.period())}, journal->rows());
+    entry.program.prepare = [output, byProgram] { output.chooseFile(byProgram); };
+    entry.program.run = [output, journal] { output.click(journal->page()); };
+    entry.program.finish = [output] { output.chooseFile({}); };
+    entry.limit.run = [output, journal, byHand] {
+        output.write(
+            byHand, QStringLiteral("JOURNAL DES FACTURES"), {periodLine(journal->page().period())}, journal->rows());
     };
-    entry.check = [entry, byProgram, byHand]() -> QString {
+    entry.check = [entry, output, byProgram, byHand]() -> QString {
         entry.program.prepare();
         entry.program.run();
         entry.program.finish();
         entry.limit.run();
-        const QStringList program = pdfWords(byProgram);
-        const QStringList limit = pdfWords(byHand);
-        if (program.isEmpty())
-            return QStringLiteral("no text read from the printed journal (pdftotext)");
-        if (program == limit)
-            return {};
-        for (qsizetype i = 0; i < std::max(program.size(), limit.size()); ++i) {
-            if (program.value(i) != limit.value(i))
-                return QStringLiteral("%1 words printed, %2 by hand; first difference: %3 / %4")
-                    .arg(program.size())
-                    .arg(limit.size())
-                    .arg(program.value(i), limit.value(i));
-        }
-        return {};
+        return output.compare(byProgram, byHand);
     };
     return entry;
 }
 
-Entry exportEntry(std::shared_ptr<ShownJournal> journal)
+QString comparePdfs(const QString &byProgram, const QString &byHand)
 {
-    const QString byProgram = journal->file(QStringLiteral("program.xlsx"));
-    const QString byHand = journal->file(QStringLiteral("limit.xlsx"));
-    Entry entry;
-    entry.name = QStringLiteral("invoices journal of a year exported to .xlsx");
-    entry.runs = outputRuns;
-    entry.program.prepare = [byProgram] { benchDialogs().saveTo = byProgram; };
-    entry.program.run = [journal] { journal->page.exportButton->click(); };
-    entry.program.finish = [] { benchDialogs().saveTo.clear(); };
-    entry.limit.run = [journal, byHand] {
-        writeXlsx(
-            byHand, QStringLiteral("JOURNAL DES FACTURES"), {periodLine(journal->page.period())}, journal->rows());
-    };
-    entry.check = [entry, byProgram, byHand]() -> QString {
-        entry.program.prepare();
-        entry.program.run();
-        entry.program.finish();
-        entry.limit.run();
-        const QString program = workbookValues(byProgram);
-        if (program.isEmpty())
-            return QStringLiteral("no sheet read from the exported journal (unzip)");
-        return program == workbookValues(byHand) ? QString() : QStringLiteral("the workbooks hold other values");
-    };
-    return entry;
+    const QStringList program = pdfWords(byProgram);
+    const QStringList limit = pdfWords(byHand);
+    if (program.isEmpty())
+        return QStringLiteral("no text read from the printed journal (pdftotext)");
+    for (qsizetype i = 0; i < std::max(program.size(), limit.size()); ++i) {
+        if (program.value(i) != limit.value(i) || i >= program.size() || i >= limit.size())
+            return QStringLiteral("%1 words printed, %2 by hand; first difference: %3 / %4")
+                .arg(program.size())
+                .arg(limit.size())
+                .arg(program.value(i), limit.value(i));
+    }
+    return {};
+}
+
+QString compareWorkbooks(const QString &byProgram, const QString &byHand)
+{
+    const QString program = workbookValues(byProgram);
+    if (program.isEmpty())
+        return QStringLiteral("no sheet read from the exported journal (unzip)");
+    return program == workbookValues(byHand) ? QString() : QStringLiteral("the workbooks hold other values");
 }
 
 } // namespace
@@ -351,5 +354,11 @@ Entry exportEntry(std::shared_ptr<ShownJournal> journal)
 std::vector<Entry> outputEntries(const BenchContext &)
 {
     auto journal = std::make_shared<ShownJournal>();
-    return {printEntry(journal), exportEntry(journal)};
+    const Output pdf{QStringLiteral("invoices journal of a year printed to PDF"), QStringLiteral("pdf"),
+        [](const QString &file) { benchDialogs().printTo = file; },
+        [](DocumentJournalPage &page) { page.printButton->click(); }, writePdf, comparePdfs};
+    const Output workbook{QStringLiteral("invoices journal of a year exported to .xlsx"), QStringLiteral("xlsx"),
+        [](const QString &file) { benchDialogs().saveTo = file; },
+        [](DocumentJournalPage &page) { page.exportButton->click(); }, writeXlsx, compareWorkbooks};
+    return {outputEntry(journal, pdf), outputEntry(journal, workbook)};
 }

@@ -217,6 +217,34 @@ TypedProduct firstProduct(const BenchContext &context, Db::Connection connection
     return product;
 }
 
+// A document to edit: of those whose product lines (`lines`, a condition on the table's rows)
+// number ten at most, the one with most; its rows kept aside, and its first product.
+struct EditedDocument {
+    qint64 number = 0;
+    std::shared_ptr<Snapshot> rows;
+    TypedProduct product;
+};
+
+EditedDocument editedDocument(
+    const BenchContext &context, Db::Connection connection, const char *table, const char *lines)
+{
+    constexpr int mostLines = 10;
+    DirectConnection &file = context.limitFile(connection);
+    const QByteArray name(table);
+    const QByteArray condition(lines);
+    EditedDocument document;
+    document.number = documentOf(file,
+        ("select numdoc from " + name + " where " + condition
+            + " group by numdoc having count(*)<=? order by count(*) desc, numdoc limit 1")
+            .constData(),
+        mostLines);
+    document.rows = std::make_shared<Snapshot>(file, table, document.number);
+    document.product = firstProduct(context, connection,
+        ("select codeprod from " + name + " where numdoc=? and " + condition + " order by rowid limit 1").constData(),
+        document.number);
+    return document;
+}
+
 // The text of a list's row for a product code, its cells joined by '|'.
 QString rowOf(const QTreeWidget &list, qint64 code)
 {
@@ -227,6 +255,26 @@ QString rowOf(const QTreeWidget &list, qint64 code)
             return row;
     }
     return {};
+}
+
+// A saving of the rows of `rows`, put back before every run. `stale` when set makes the saving
+// write them again: a settlement line as an earlier program left it.
+Saving savingOf(
+    const QString &name, std::shared_ptr<Snapshot> rows, std::shared_ptr<DirectStatement> stale = {}, qint64 number = 0)
+{
+    Saving saving;
+    saving.name = name;
+    saving.restore = [rows, stale, number] { return rows->restore() && (!stale || write(*stale, {number})); };
+    saving.stored = [rows] { return rows->rows(); };
+    return saving;
+}
+
+// The product's names typed in a tab's family, reference and designation fields.
+void typeProduct(const TypedProduct &product, QLineEdit *family, QLineEdit *reference, QLineEdit *designation)
+{
+    family->setText(product.family);
+    reference->setText(product.reference);
+    designation->setText(product.designation);
 }
 
 // The typed line a person enters to replace a product's line.
@@ -379,18 +427,13 @@ std::vector<Entry> receptionSavings(const BenchContext &context)
         context, Db::br, "select codeprod from fbr where numdoc=? and codeprod<>9999 order by rowid limit 1", small);
     const auto typeLine = [tab, product] {
         ReceptionPage &page = tab->page;
-        page.familyEdit->setText(product.family);
-        page.referenceEdit->setText(product.reference);
-        page.designationEdit->setText(product.designation);
+        typeProduct(product, page.familyEdit, page.referenceEdit, page.designationEdit);
         page.unitBox->setEditText(typedUnit);
         page.quantityEdit->setText(typedQuantity);
         page.unitPriceEdit->setText(typedPrice);
     };
     {
-        Saving add;
-        add.name = QStringLiteral("addReceptionLine");
-        add.restore = [smallRows] { return smallRows->restore(); };
-        add.stored = [smallRows] { return smallRows->rows(); };
+        Saving add = savingOf(QStringLiteral("addReceptionLine"), smallRows);
         add.programPrepare = [tab, small, typeLine] {
             tab->load(small);
             typeLine();
@@ -404,14 +447,14 @@ std::vector<Entry> receptionSavings(const BenchContext &context)
     }
     for (const int lines : {10, 500}) {
         const qint64 number = lines == 10 ? small : documentOf(context.limitFile(Db::br), receptionOfLines, lines);
-        auto rows = lines == 10 ? smallRows : std::make_shared<Snapshot>(context.limitFile(Db::br), "fbr", number);
-        Saving save;
-        save.name = QStringLiteral("saveReception of %1 lines").arg(lines);
-        // The settlement line as an earlier program left it, so the saving must write it again.
+        auto rows = lines == 10
+            ? smallRows
+            : std::make_shared<Snapshot>(context.limitFile(Db::br), "fbr",
+                number); // The settlement line as an earlier program left it, so the saving must write it again.
         auto stale = std::make_shared<DirectStatement>(
             context.limitFile(Db::br).prepare("update fbr set ht=0, ttc=0 where numdoc=? and codeprod=9999"));
-        save.restore = [rows, stale, number] { return rows->restore() && write(*stale, {number}); };
-        save.stored = [rows] { return rows->rows(); };
+
+        Saving save = savingOf(QStringLiteral("saveReception of %1 lines").arg(lines), rows, stale, number);
         save.programPrepare = [tab, number] {
             tab->load(number);
             tab->page.costsEdit->setText(QStringLiteral("150.00"));
@@ -566,25 +609,17 @@ std::vector<Entry> invoiceSavings(const BenchContext &context)
 {
     auto tab = std::make_shared<InvoiceTab>();
     auto writes = std::make_shared<InvoiceWrites>(context);
-    const qint64 number = documentOf(context.limitFile(Db::facv),
-        "select numdoc from facv where codeprod<>9999 and statut='1' group by numdoc having count(*)<=? "
-        "order by count(*) desc, numdoc limit 1",
-        10);
-    auto rows = std::make_shared<Snapshot>(context.limitFile(Db::facv), "facv", number);
-    const TypedProduct product = firstProduct(context, Db::facv,
-        "select codeprod from facv where numdoc=? and codeprod<>9999 order by rowid limit 1", number);
+    const EditedDocument invoice = editedDocument(context, Db::facv, "facv", "codeprod<>9999 and statut='1'");
+    const qint64 number = invoice.number;
+    const std::shared_ptr<Snapshot> rows = invoice.rows;
+    const TypedProduct product = invoice.product;
     std::vector<Entry> entries;
     {
-        Saving add;
-        add.name = QStringLiteral("addInvoiceLine");
-        add.restore = [rows] { return rows->restore(); };
-        add.stored = [rows] { return rows->rows(); };
+        Saving add = savingOf(QStringLiteral("addInvoiceLine"), rows);
         add.programPrepare = [tab, number, product] {
             tab->load(number);
             InvoicePage &page = tab->page;
-            page.familyEdit->setText(product.family);
-            page.referenceEdit->setText(product.reference);
-            page.designationEdit->setText(product.designation);
+            typeProduct(product, page.familyEdit, page.referenceEdit, page.designationEdit);
             page.unitEdit->setText(typedUnit);
             page.quantityEdit->setText(typedQuantity);
             page.unitPriceEdit->setText(typedPrice);
@@ -597,12 +632,10 @@ std::vector<Entry> invoiceSavings(const BenchContext &context)
         entries.push_back(savingEntry(add));
     }
     {
-        Saving save;
-        save.name = QStringLiteral("saveInvoice");
         auto stale = std::make_shared<DirectStatement>(
             context.limitFile(Db::facv).prepare("update facv set ht=0, tva=0, ttc=0 where numdoc=? and codeprod=9999"));
-        save.restore = [rows, stale, number] { return rows->restore() && write(*stale, {number}); };
-        save.stored = [rows] { return rows->rows(); };
+
+        Saving save = savingOf(QStringLiteral("saveInvoice"), rows, stale, number);
         save.programPrepare = [tab, number] { tab->load(number); };
         save.programRun = [tab] { tab->page.saveShownInvoice(); };
         save.programShown = [tab] { return tab->shown(0).mid(0, 6); };
@@ -651,22 +684,16 @@ Entry deliveryLineEntry(const BenchContext &context)
     state->line = bl.prepare("update fbl set datedoc=?, datenum=?, codeclient=?, um=?, qte=?, pu=?, mnt=?, camion=?, "
                              "chauf=?, mat=? where numdoc=? and codeprod=?");
     state->total = bl.prepare("select sum(mnt) from fbl where numdoc=?");
-    const qint64 number = documentOf(
-        bl, "select numdoc from fbl group by numdoc having count(*)<=? order by count(*) desc, numdoc limit 1", 10);
-    auto rows = std::make_shared<Snapshot>(bl, "fbl", number);
-    const TypedProduct product
-        = firstProduct(context, Db::bl, "select codeprod from fbl where numdoc=? order by rowid limit 1", number);
-    Saving add;
-    add.name = QStringLiteral("addDeliveryLine");
-    add.restore = [rows] { return rows->restore(); };
-    add.stored = [rows] { return rows->rows(); };
+    const EditedDocument delivery = editedDocument(context, Db::bl, "fbl", "1");
+    const qint64 number = delivery.number;
+    const std::shared_ptr<Snapshot> rows = delivery.rows;
+    const TypedProduct product = delivery.product;
+    Saving add = savingOf(QStringLiteral("addDeliveryLine"), rows);
     add.programPrepare = [state, number, product] {
         DeliveryPage &page = state->page;
         page.numberBox->setEditText(QString::number(number));
         page.showDelivery();
-        page.familyEdit->setText(product.family);
-        page.referenceEdit->setText(product.reference);
-        page.designationEdit->setText(product.designation);
+        typeProduct(product, page.familyEdit, page.referenceEdit, page.designationEdit);
         page.unitEdit->setText(typedUnit);
         page.quantityEdit->setText(typedQuantity);
         page.unitPriceEdit->setText(typedPrice);
@@ -719,22 +746,16 @@ Entry regularisationLineEntry(const BenchContext &context)
     state->exists = brs.prepare("select 1 from fbrS where numdoc=?");
     state->lineExists = brs.prepare("select 1 from fbrS where numdoc=? and codeprod=?");
     state->line = brs.prepare("update fbrS set datedoc=?, datenum=?, qe=?, qs=?, obs=? where numdoc=? and codeprod=?");
-    const qint64 number = documentOf(
-        brs, "select numdoc from fbrS group by numdoc having count(*)<=? order by count(*) desc, numdoc limit 1", 10);
-    auto rows = std::make_shared<Snapshot>(brs, "fbrS", number);
-    const TypedProduct product
-        = firstProduct(context, Db::brs, "select codeprod from fbrS where numdoc=? order by rowid limit 1", number);
-    Saving add;
-    add.name = QStringLiteral("BRS line added");
-    add.restore = [rows] { return rows->restore(); };
-    add.stored = [rows] { return rows->rows(); };
+    const EditedDocument regularisation = editedDocument(context, Db::brs, "fbrS", "1");
+    const qint64 number = regularisation.number;
+    const std::shared_ptr<Snapshot> rows = regularisation.rows;
+    const TypedProduct product = regularisation.product;
+    Saving add = savingOf(QStringLiteral("BRS line added"), rows);
     add.programPrepare = [state, number, product] {
         RegularisationPage &page = state->page;
         page.numberBox->setEditText(QString::number(number));
         page.showRegularisation();
-        page.familyEdit->setText(product.family);
-        page.referenceEdit->setText(product.reference);
-        page.designationEdit->setText(product.designation);
+        typeProduct(product, page.familyEdit, page.referenceEdit, page.designationEdit);
         page.entryQuantityEdit->setText(typedQuantity);
         page.exitQuantityEdit->setText(QStringLiteral("0"));
         page.observationsEdit->setText(QStringLiteral("INVENTAIRE"));
@@ -816,10 +837,7 @@ Entry paymentEntry(const BenchContext &context)
     DirectStatement highest = payments.prepare("select max(numdoc) from fverclient");
     const qint64 number = first(highest, {}) + 1;
     auto rows = std::make_shared<Snapshot>(payments, "fverclient", number);
-    Saving save;
-    save.name = QStringLiteral("savePayment of a client");
-    save.restore = [rows] { return rows->restore(); };
-    save.stored = [rows] { return rows->rows(); };
+    Saving save = savingOf(QStringLiteral("savePayment of a client"), rows);
     save.programPrepare = [state, number] {
         PaymentPage &page = *treasuryWindow().clientPaymentPage;
         page.numberBox->setEditText(QString::number(number));
@@ -872,10 +890,7 @@ Entry operationEntry(const BenchContext &context)
     DirectStatement highest = cash.prepare("select max(numdoc) from fcaisse");
     const qint64 number = first(highest, {}) + 1;
     auto rows = std::make_shared<Snapshot>(cash, "fcaisse", number);
-    Saving save;
-    save.name = QStringLiteral("saveOperation in the cash");
-    save.restore = [rows] { return rows->restore(); };
-    save.stored = [rows] { return rows->rows(); };
+    Saving save = savingOf(QStringLiteral("saveOperation in the cash"), rows);
     save.programPrepare = [number] {
         OperationPage &page = *treasuryWindow().cashPage;
         page.numberBox->setEditText(QString::number(number));

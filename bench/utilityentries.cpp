@@ -668,13 +668,15 @@ Entry restoreEntry(const BenchContext &context)
     state->data = QDir(state->place.path()).filePath(QStringLiteral("Data"));
     state->name = backupName(QDate::currentDate());
     state->backup = QDir(state->place.path()).filePath(QStringLiteral("sauvegardes/") + state->name);
-    // The shop copied, and a backup of it made there by the program, once.
-    QDir().mkpath(state->data);
-    for (const DatabaseFile &file : databaseFiles())
-        QFile::copy(QDir(state->mainData).filePath(fileName(file)), QDir(state->data).filePath(fileName(file)));
-    if (state->openProgramHere() && !makeBackup(state->name).isDone())
-        state->error = QStringLiteral("no backup to restore");
-    state->openProgramOnMain();
+    // The shop copied, and a backup of it made there by the program, once the entry is measured.
+    const auto setUp = [state] {
+        QDir().mkpath(state->data);
+        for (const DatabaseFile &file : databaseFiles())
+            QFile::copy(QDir(state->mainData).filePath(fileName(file)), QDir(state->data).filePath(fileName(file)));
+        if (state->openProgramHere() && !makeBackup(state->name).isDone())
+            state->error = QStringLiteral("no backup to restore");
+        state->openProgramOnMain();
+    };
     auto limit = [state] {
         const QString staging = state->data + QStringLiteral(".staging");
         QDir(staging).removeRecursively();
@@ -716,7 +718,8 @@ Entry restoreEntry(const BenchContext &context)
     entry.program.finish = [state] { state->openProgramOnMain(); };
     entry.limit.run = limit;
     entry.limit.finish = [state] { state->files.clear(); };
-    entry.check = [entry, state, limit]() -> QString {
+    entry.check = [entry, state, limit, setUp]() -> QString {
+        setUp();
         if (!state->error.isEmpty())
             return state->error;
         const QStringList backup = contentDigests(state->backup);
@@ -776,17 +779,18 @@ Entry firstOpeningEntry(const BenchContext &context)
     state->mainData = context.dataFolder();
     state->pristine = QDir(state->place.path()).filePath(QStringLiteral("pristine"));
     state->data = QDir(state->place.path()).filePath(QStringLiteral("Data"));
-    QDir().mkpath(state->pristine);
-    for (const DatabaseFile &file : databaseFiles())
-        QFile::copy(QDir(state->mainData).filePath(fileName(file)), QDir(state->pristine).filePath(fileName(file)));
-    {
+    // The shop copied and its program indexes dropped, once the entry is measured.
+    const auto setUp = [state] {
+        QDir().mkpath(state->pristine);
+        for (const DatabaseFile &file : databaseFiles())
+            QFile::copy(QDir(state->mainData).filePath(fileName(file)), QDir(state->pristine).filePath(fileName(file)));
         std::map<Db::Connection, File> files = openFiles(state->pristine, SQLITE_OPEN_READWRITE, &state->error);
         for (const IndexDefinition &index : programIndexes()) {
             const QByteArray drop = QByteArray("DROP INDEX IF EXISTS ") + index.name;
             if (!files.at(index.connection).execute(drop.constData()) && state->error.isEmpty())
                 state->error = files.at(index.connection).error();
         }
-    }
+    };
     Entry entry;
     entry.name = QStringLiteral("first opening of files without the program's indexes");
     entry.program.prepare = [state] {
@@ -809,7 +813,8 @@ Entry firstOpeningEntry(const BenchContext &context)
             state->files.at(index.connection).execute(index.statement);
     };
     entry.limit.finish = [state] { state->files.clear(); };
-    entry.check = [entry, state]() -> QString {
+    entry.check = [entry, state, setUp]() -> QString {
+        setUp();
         if (!state->error.isEmpty())
             return state->error;
         entry.program.prepare();
