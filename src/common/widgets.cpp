@@ -128,10 +128,15 @@ void makeUpperCase(QComboBox *box)
 
 void setEntries(QComboBox *box, const QStringList &entries)
 {
-    if (auto *view = qobject_cast<QListView *>(box->view()))
-        view->setUniformItemSizes(true);
     // The box deletes the model it owned before.
     box->setModel(new QStringListModel(entries, box));
+}
+
+void setNumberEntries(QComboBox *box, const QStringList &numbers)
+{
+    if (auto *view = qobject_cast<QListView *>(box->view()))
+        view->setUniformItemSizes(true);
+    setEntries(box, numbers);
 }
 
 void setTextColour(QWidget *widget, const QColor &colour)

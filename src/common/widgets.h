@@ -37,9 +37,12 @@ QTreeWidgetItem *findListRow(QTreeWidget *list, int column, const QString &text)
 void makeUpperCase(QLineEdit *field);
 void makeUpperCase(QComboBox *box);
 
-// Replaces a drop-down's entries in one step, every entry one line high: a year of numbers or
-// every client's name is listed, and its list opened, without laying out each entry.
+// Replaces a drop-down's entries in one step: every client's name is listed without an item
+// made for each.
 void setEntries(QComboBox *box, const QStringList &entries);
+// The same for numbers, every entry one line high: a year of numbers is listed, and its list
+// opened, without laying out each entry.
+void setNumberEntries(QComboBox *box, const QStringList &numbers);
 
 void setBackground(QWidget *widget, const QColor &colour);
 // The colour of a label's text (a warning, a mark).

@@ -23,11 +23,17 @@ void showNoEntry(QComboBox *box)
     box->setCurrentIndex(-1);
 }
 
+// Numbers, the entries one line high, or words.
+enum class Entries { Numbers, Words };
+
 // A year of numbers goes in as one list, not one entry at a time.
-void showNumbers(QComboBox *box, const QStringList &numbers)
+void showEntries(QComboBox *box, const QStringList &entries, Entries kind)
 {
     const QString typed = box->currentText();
-    setEntries(box, numbers);
+    if (kind == Entries::Numbers)
+        setNumberEntries(box, entries);
+    else
+        setEntries(box, entries);
     showNoEntry(box);
     if (box->isEditable())
         box->setEditText(typed);
@@ -62,11 +68,11 @@ void fillNumberRange(QComboBox *box, Db::Connection connection, const NumberStat
         while (stored.next())
             numbers << QString::number(stored.integer(0));
     }
-    showNumbers(box, numbers);
+    showEntries(box, numbers, Entries::Numbers);
 }
 
 // Column 0 of each row: the distinct values, in order.
-void fillDistinct(QComboBox *box, Db::Connection connection, const char *statement)
+void fillDistinct(QComboBox *box, Db::Connection connection, const char *statement, Entries kind)
 {
     if (box->count() > 0)
         return;
@@ -74,7 +80,7 @@ void fillDistinct(QComboBox *box, Db::Connection connection, const char *stateme
     Query rows = runQuery(connection, statement);
     while (rows.next())
         values << rows.text(0);
-    showNumbers(box, values);
+    showEntries(box, values, kind);
 }
 
 } // namespace
@@ -95,12 +101,12 @@ void fillDeliveryNumbers(QComboBox *box)
 
 void fillRegularisationNumbers(QComboBox *box)
 {
-    fillDistinct(box, Db::brs, "SELECT DISTINCT numdoc FROM fbrS order by numdoc");
+    fillDistinct(box, Db::brs, "SELECT DISTINCT numdoc FROM fbrS order by numdoc", Entries::Numbers);
 }
 
 void fillFamilyFilter(QComboBox *box)
 {
-    fillDistinct(box, Db::prod, "select DISTINCT fam from fprod order by fam");
+    fillDistinct(box, Db::prod, "select DISTINCT fam from fprod order by fam", Entries::Words);
 }
 
 std::optional<qint64> nextDocumentNumber(Db::Connection connection, const char *maxStatement)
@@ -163,5 +169,5 @@ void fillInvoiceNumbers(QComboBox *box)
 
 void fillProformaNumbers(QComboBox *box)
 {
-    fillDistinct(box, Db::facp, "SELECT DISTINCT numdoc FROM facp order by numdoc");
+    fillDistinct(box, Db::facp, "SELECT DISTINCT numdoc FROM facp order by numdoc", Entries::Numbers);
 }

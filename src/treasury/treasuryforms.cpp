@@ -33,7 +33,7 @@ void fillNumberBox(QComboBox *box, const std::optional<QList<qint64>> &numbers)
     texts.reserve(numbers->size());
     for (qint64 number : *numbers)
         texts << QString::number(number);
-    setEntries(box, texts);
+    setNumberEntries(box, texts);
     box->setCurrentIndex(-1);
 }
 
