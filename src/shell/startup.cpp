@@ -29,7 +29,8 @@ bool openDataFolder(const QString &dataFolder)
     const QString failed = openDatabases(dataFolder);
     if (failed.isEmpty())
         return true;
-    dialogs().message(QStringLiteral("Info"), QStringLiteral("Ouverture ") + failed + QStringLiteral(" impossible!"));
+    dialogs().message(MessageKind::Critical, QStringLiteral("Info"),
+        QStringLiteral("Ouverture ") + failed + QStringLiteral(" impossible!"));
     return false;
 }
 

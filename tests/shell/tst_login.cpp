@@ -93,6 +93,8 @@ void TestLogin::validation()
     QCOMPARE(login.result() == QDialog::Accepted, accepted);
     QCOMPARE(login.isVisible(), !accepted);
     QCOMPARE(db.dialogs.messages(), accepted ? QStringList() : QStringList{wrongCode});
+    if (!accepted)
+        QCOMPARE(db.dialogs.shown.last().messageKind, MessageKind::Warning);
 }
 
 void TestLogin::returnElsewhereDoesNothing()
