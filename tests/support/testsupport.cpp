@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include "common/modulewindow.h"
+#include "common/tabrows.h"
 #include "datafolder.h"
 #include "driving.h"
 
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QTextEdit>
@@ -26,9 +29,9 @@ template <typename T> T ScriptedDialogs::take(const char *kind, T fallback)
     return std::get<T>(m_answers.dequeue());
 }
 
-void ScriptedDialogs::message(const QString &title, const QString &text)
+void ScriptedDialogs::message(MessageKind kind, const QString &title, const QString &text)
 {
-    shown.append({QStringLiteral("message"), title, text});
+    shown.append({QStringLiteral("message"), title, text, kind});
 }
 
 bool ScriptedDialogs::askYesNo(const QString &title, const QString &text)
@@ -228,4 +231,15 @@ bool ScriptedDialogs::openWithDesktop(const QString &path)
 {
     openedUrls.append(QUrl::fromLocalFile(path));
     return desktopCanOpen;
+}
+
+bool tabsFillTheWindow(const ModuleWindow &window)
+{
+    constexpr int margin = 10;
+    const QRect rows = window.tabRows->geometry();
+    const QRect pages = window.tabs->geometry();
+    return rows.topLeft() == QPoint(margin, margin) && rows.width() == window.width() - 2 * margin
+        && pages.left() == margin && pages.width() == rows.width() && pages.top() <= rows.bottom() + 1
+        && pages.bottom() == window.height() - margin - 1
+        && window.size() == window.screen()->availableGeometry().size();
 }

@@ -1,5 +1,6 @@
 #include "common/listmodel.h"
 #include "common/sharedvalues.h"
+#include "common/tabrows.h"
 #include "driving.h"
 #include "records.h"
 #include "testsupport.h"
@@ -18,7 +19,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -173,8 +173,7 @@ void TestUtilitiesWindow::openUtilitiesWindowRunsUntilLeft()
             if (!window || !window->isVisible())
                 continue;
             shownTab = window->tabs->currentIndex();
-            QTabBar *bar = window->tabs->tabBar();
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(UtilitiesWindow::Close).center());
+            QTest::mouseClick(window->tabRows->tab(UtilitiesWindow::Close), Qt::LeftButton);
         }
     });
     openUtilitiesWindow(2);
@@ -194,6 +193,7 @@ void TestUtilitiesWindow::backupFromTheWindow()
 
     click(window.backupPage->backupButton);
     QCOMPARE(db.dialogs.messages(), QStringList{"Terminé|Sauvegarde terminée ! "});
+    QCOMPARE(db.dialogs.shown.last().messageKind, MessageKind::Information);
     // The wait cursor of the copy is gone.
     QVERIFY(!QGuiApplication::overrideCursor());
     QCOMPARE(checkDatabaseFile(QDir(backupFolder("09122026")).filePath("client.db"), databaseFiles()[1]), QString());
