@@ -39,13 +39,19 @@ void shareByWeight(QList<int> &widths, const QList<int> &columns, const QList<in
 // columns the user sized by hand.
 class ColumnFitter : public QObject {
 public:
-    ColumnFitter(QTreeView *list, const QList<int> &wordColumns)
+    ColumnFitter(QTreeView *list, const QList<int> &minimums, const QList<int> &wordColumns)
         : QObject(list)
         , m_list(list)
         , m_wordColumns(wordColumns)
+        , m_minimums(minimums)
     {
-        for (int column = 0; column < list->header()->count(); ++column)
-            m_minimums << list->columnWidth(column);
+        // A narrow column (a spacer) keeps the width it was given.
+        if (!minimums.isEmpty()) {
+            const int narrowest = *std::min_element(minimums.cbegin(), minimums.cend());
+            list->header()->setMinimumSectionSize(std::min(narrowest, list->header()->minimumSectionSize()));
+        }
+        for (int column = 0; column < minimums.size(); ++column)
+            list->setColumnWidth(column, minimums[column]);
         list->setProperty(minimumsProperty, QVariant::fromValue(m_minimums));
         m_pending.setSingleShot(true);
         m_pending.setInterval(0);
@@ -151,9 +157,9 @@ QList<int> shareColumnRoom(
     return widths;
 }
 
-void fitColumnsToRoom(QTreeView *list, const QList<int> &wordColumns)
+void fitColumnsToRoom(QTreeView *list, const QList<int> &minimums, const QList<int> &wordColumns)
 {
-    new ColumnFitter(list, wordColumns);
+    new ColumnFitter(list, minimums, wordColumns);
 }
 
 QList<int> minimumColumnWidths(const QTreeView *list)

@@ -10,7 +10,7 @@ class QTreeView;
 // so no text is cut while the list has room and the titles span the list. A column the user
 // resized (dragging its edge, or a double click on the edge to fit its text) keeps the width
 // the user gave it. The widths follow the list's width and the rows it is given.
-void fitColumnsToRoom(QTreeView *list, const QList<int> &wordColumns);
+void fitColumnsToRoom(QTreeView *list, const QList<int> &minimums, const QList<int> &wordColumns);
 // The widths a fitted list was given, below which its columns never go; empty for another list.
 QList<int> minimumColumnWidths(const QTreeView *list);
 

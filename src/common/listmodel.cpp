@@ -248,13 +248,14 @@ QTreeView *createReportView(QWidget *parent, ListModel *model, const QColor &bac
     view->header()->setStretchLastSection(false);
     view->header()->setSectionsMovable(false);
     const QList<ModelColumn> &columns = model->columns();
+    QList<int> widths;
     QList<int> wordColumns;
     for (int i = 0; i < columns.size(); ++i) {
-        view->setColumnWidth(i, columns[i].width);
+        widths << columns[i].width;
         if (columns[i].kind == ColumnKind::Words)
             wordColumns << i;
     }
-    fitColumnsToRoom(view, wordColumns);
+    fitColumnsToRoom(view, widths, wordColumns);
     setBackground(view->viewport(), background);
     return view;
 }

@@ -78,13 +78,14 @@ QTreeWidget *createReportList(QWidget *parent, const QList<ListColumn> &columns,
         titles << column.title;
     list->setHeaderLabels(titles);
     list->header()->setStretchLastSection(false);
+    QList<int> widths;
     QList<int> wordColumns;
     for (int i = 0; i < columns.size(); ++i) {
-        list->setColumnWidth(i, columns[i].width);
+        widths << columns[i].width;
         if (columns[i].words)
             wordColumns << i;
     }
-    fitColumnsToRoom(list, wordColumns);
+    fitColumnsToRoom(list, widths, wordColumns);
     setBackground(list->viewport(), background);
     list->setAlternatingRowColors(false);
     return list;

@@ -7,7 +7,6 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,10 +29,6 @@ QTreeWidget *addSelectionList(QWidget *page, bool oneColumn, const QRect &geomet
         : QList<ListColumn>{{QStringLiteral("Code"), codeColumnWidth},
             {QStringLiteral("      Désignation"), designationColumnWidth, true}};
     QTreeWidget *list = createReportList(page, columns, selectionBackground);
-    if (oneColumn) {
-        list->header()->setMinimumSectionSize(hiddenColumnWidth);
-        list->setColumnWidth(1, hiddenColumnWidth);
-    }
     list->setGeometry(geometry);
     return list;
 }

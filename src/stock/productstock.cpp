@@ -183,9 +183,16 @@ std::optional<std::vector<ProductStock>> allProductStocks(const ReadProgress &pr
     }
     // Each file is read once in the order it is stored, which beats walking the product index row
     // by row and lets the rows tell how far the read has gone: a line's rowid is its place.
-    const qint64 received = queryInteger(Db::br, "select max(rowid) from fbr");
-    const qint64 invoiced = queryInteger(Db::facv, "select max(rowid) from facv");
-    const qint64 regularised = queryInteger(Db::brs, "select max(rowid) from fbrS");
+    const std::optional<qint64> lastReceived = readInteger(Db::br, "select max(rowid) from fbr");
+    const std::optional<qint64> lastInvoiced
+        = lastReceived ? readInteger(Db::facv, "select max(rowid) from facv") : std::nullopt;
+    const std::optional<qint64> lastRegularised
+        = lastInvoiced ? readInteger(Db::brs, "select max(rowid) from fbrS") : std::nullopt;
+    if (!lastRegularised)
+        return std::nullopt;
+    const qint64 received = *lastReceived;
+    const qint64 invoiced = *lastInvoiced;
+    const qint64 regularised = *lastRegularised;
     const qint64 total = qint64(stocks.size()) + received + invoiced + regularised;
     qint64 done = qint64(stocks.size());
     const auto tell = [&progress, &done, total](qint64 reached) {

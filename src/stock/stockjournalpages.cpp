@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QTreeView>
 
-#include <algorithm>
+#include <optional>
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "common/outcome.h"
 #include "testsupport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
@@ -19,7 +20,7 @@ struct ShownBox {
     QString text;
 };
 
-// Runs `show`, which opens a box, and reads the box as a person sees it before closing it.
+// Runs `show`, which opens a box, and reads the box as a person sees it before answering it.
 ShownBox readBox(const std::function<void()> &show)
 {
     ShownBox shown;
@@ -28,7 +29,11 @@ ShownBox readBox(const std::function<void()> &show)
         if (!box)
             return;
         shown = {box->icon(), box->windowTitle(), box->text()};
-        box->done(QMessageBox::No);
+        // A question is answered No; a message is read and closed.
+        if (QAbstractButton *no = box->button(QMessageBox::No))
+            no->click();
+        else
+            box->accept();
     });
     show();
     return shown;

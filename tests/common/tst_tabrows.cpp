@@ -2,6 +2,7 @@
 #include "common/tabrows.h"
 #include "testsupport.h"
 
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -24,6 +25,14 @@ struct Tabs {
             rows.addTab(caption);
         }
     }
+    // The rows at that width, as a window shows them.
+    void show(int width)
+    {
+        rows.resize(width, rows.heightForWidth(width));
+        rows.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rows));
+    }
+
     QTabWidget tabs;
     TabRows rows{&tabs};
 };
@@ -72,7 +81,7 @@ void TestTabRows::everyCaptionWhole()
     Tabs t;
     // The tab control's own bar, which would scroll, is never shown.
     QVERIFY(t.tabs.tabBar()->isHidden());
-    t.rows.resize(width, t.rows.heightForWidth(width));
+    t.show(width);
     QCOMPARE(badTabs(t.rows), QStringList());
     QCOMPARE(t.rows.rowCount() == 1, oneRow);
     // Rows of several tabs fill the width, so the tabs read as one control.
@@ -89,7 +98,7 @@ void TestTabRows::everyCaptionWhole()
 void TestTabRows::rowOfThePageShownComesNextToIt()
 {
     Tabs t;
-    t.rows.resize(1000, t.rows.heightForWidth(1000));
+    t.show(1000);
     QVERIFY(t.rows.rowCount() > 1);
     for (int index : {0, int(captions.size()) - 2}) {
         t.tabs.setCurrentIndex(index);
@@ -105,7 +114,7 @@ void TestTabRows::rowOfThePageShownComesNextToIt()
 void TestTabRows::clickShowsThePage()
 {
     Tabs t;
-    t.rows.resize(1000, t.rows.heightForWidth(1000));
+    t.show(1000);
     QSignalSpy changed(&t.tabs, &QTabWidget::currentChanged);
     QTest::mouseClick(t.rows.tab(7), Qt::LeftButton);
     QCOMPARE(t.tabs.currentIndex(), 7);
@@ -124,6 +133,8 @@ void TestTabRows::moduleWindowShowsItsTabsInRows()
         window.addPage(new QWidget, captions[i]);
     window.addCloseTab();
     QCOMPARE(window.tabs->count(), int(captions.size()));
+    // Laid out for the screen before it is first shown.
+    QCOMPARE(window.size(), window.screen()->availableGeometry().size());
     QVERIFY(tabsFillTheWindow(window));
     QCOMPARE(badTabs(*window.tabRows), QStringList());
     // Ctrl+Tab goes to the next page even where no field has the focus.

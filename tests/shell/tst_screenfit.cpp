@@ -87,6 +87,18 @@ QStringList unreadableTabs(const ModuleWindow &window, const QString &name)
         found << name + QStringLiteral(": the tab bar scrolls");
     if (!tabsFillTheWindow(window))
         found << name + QStringLiteral(": the tabs leave room in the window");
+    // The window takes the screen below its title bar, its frame included, up to the rounding of a
+    // scaled screen.
+    constexpr int rounding = 2;
+    const QSize screen = window.screen()->availableGeometry().size();
+    const QSize frame = window.frameGeometry().size();
+    if (qAbs(frame.width() - screen.width()) > rounding || qAbs(frame.height() - screen.height()) > rounding)
+        found << name
+                + QStringLiteral(": the window leaves part of the screen (%1×%2 of %3×%4)")
+                      .arg(frame.width())
+                      .arg(frame.height())
+                      .arg(screen.width())
+                      .arg(screen.height());
     for (int index = 0; index < window.tabs->count(); ++index) {
         const PageTab *tab = window.tabRows->tab(index);
         const QString where = name + QStringLiteral(": tab ") + window.tabs->tabText(index).trimmed();

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QTextEdit>
@@ -240,6 +239,5 @@ bool tabsFillTheWindow(const ModuleWindow &window)
     const QRect pages = window.tabs->geometry();
     return rows.topLeft() == QPoint(margin, margin) && rows.width() == window.width() - 2 * margin
         && pages.left() == margin && pages.width() == rows.width() && pages.top() <= rows.bottom() + 1
-        && pages.bottom() == window.height() - margin - 1
-        && window.size() == window.screen()->availableGeometry().size();
+        && pages.bottom() == window.height() - margin - 1;
 }

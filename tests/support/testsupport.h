@@ -132,7 +132,7 @@ QString accessibleName(QWidget *widget);
 
 class ModuleWindow;
 // True when a module window's tabs take the whole window, the window's colour showing only as an
-// even margin around them, and the window the screen's room.
+// even margin around them.
 bool tabsFillTheWindow(const ModuleWindow &window);
 
 // The input fields of a window that a person (or a screen reader) could not find by a caption:
