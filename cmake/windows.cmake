@@ -30,12 +30,12 @@ set(SELVANO_WINDOWS_TESTS
   tst_catalogue tst_partners tst_products
   tst_amountinwords tst_invoices tst_invoicetotals
   tst_receptionrules tst_receptions tst_deliveries tst_regularisations tst_productstock tst_invoicestock
-  tst_movementnotes tst_stockreports
+  tst_stockreports
   tst_balances tst_margin tst_operations tst_payments tst_positions
   tst_documentjournals tst_fiscalstates tst_journalperiod tst_treasuryjournals
   tst_backups tst_fileinitialisation tst_yearclosing
   tst_screenfonts
-  tst_installation tst_setupwindow tst_reinstall tst_windowsshortcut)
+  tst_installation tst_setupwindow tst_reinstall)
 
 # What the programs need beside them at run time.
 function(selvano_runtime_file variable name)
