@@ -114,15 +114,18 @@ function(wine_path variable)
 endfunction()
 if(SELVANO_TESTS)
   set(SELVANO_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine)
-  set(test_fonts ${CMAKE_BINARY_DIR}/fonts)
-  file(COPY ${SELVANO_WINDOWS_FONTS} DESTINATION ${test_fonts})
+  # The fonts the application folder carries, for the test of the screen fonts.
+  set(SELVANO_WINDOWS_TEST_FONTS ${CMAKE_BINARY_DIR}/fonts)
+  file(COPY ${SELVANO_WINDOWS_FONTS} DESTINATION ${SELVANO_WINDOWS_TEST_FONTS})
   foreach(dll ${SELVANO_WINDOWS_APP_DLLS})
     get_filename_component(folder ${dll} DIRECTORY)
     list(APPEND dll_folders ${folder})
   endforeach()
   list(REMOVE_DUPLICATES dll_folders)
   wine_path(SELVANO_WINE_PATH ${dll_folders})
-  wine_path(SELVANO_WINE_FONTS ${test_fonts})
+  # The offscreen platform of the tests sees only the faces Wine gives every program: a computer
+  # without the faces the windows name.
+  wine_path(SELVANO_WINE_FONTS /usr/share/wine/fonts)
   set(SELVANO_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run)
   configure_file(${PROJECT_SOURCE_DIR}/scripts/windows/wine-run.in ${SELVANO_WINE_RUN} @ONLY
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
@@ -132,4 +135,16 @@ endif()
 # Called once every target exists: the two programs are window programs, without a console.
 function(selvano_windows_programs)
   set_target_properties(Selvano-v18 selvano-setup PROPERTIES WIN32_EXECUTABLE ON)
+  if(SELVANO_TESTS)
+    target_compile_definitions(tst_screenfonts PRIVATE SELVANO_FALLBACK_FONTS="${SELVANO_WINDOWS_TEST_FONTS}")
+    # Another program's locks, under Windows' locking. The kills of the same test come sooner than
+    # a program started under Wine (about a second) begins its work, so they run on Linux only.
+    set_target_properties(tst_receptionfaults PROPERTIES EXCLUDE_FROM_ALL OFF)
+    add_test(NAME stock/tst_receptionfaults COMMAND tst_receptionfaults lockedFileStoresNothing)
+    set_tests_properties(stock/tst_receptionfaults PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    # The program itself on the windows platform, on a virtual screen: login, then the main window.
+    add_test(NAME windows/program_under_wine COMMAND ${PROJECT_SOURCE_DIR}/scripts/windows/program-under-wine.sh
+      ${SELVANO_WINE_RUN} ${CMAKE_BINARY_DIR}/selvano-setup/DataFile)
+    set_tests_properties(windows/program_under_wine PROPERTIES TIMEOUT 300)
+  endif()
 endfunction()

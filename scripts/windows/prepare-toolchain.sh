@@ -9,10 +9,11 @@
 # ../shared/toolchains/selvano-mingw64.tar.xz beside the project, or a build from Debian's own
 # source packages qt6-base, sqlite3 and libxlsxwriter (about an hour on two cores).
 #
-#   scripts/windows/prepare-toolchain.sh [--from FOLDER|ARCHIVE] [--stop-after-configure]
+#   scripts/windows/prepare-toolchain.sh [--from FOLDER|ARCHIVE] [--stop-after-configure] [--at-hand]
 #
 # The cache is $SELVANO_WINDOWS_CACHE, else ~/.cache/selvano-mingw64. The last line printed is
-# the cache folder. --stop-after-configure checks a build from source as far as configuring qtbase.
+# the cache folder. --stop-after-configure checks a build from source as far as configuring qtbase;
+# --at-hand only tells, by its exit code, whether a prepared copy is there (cache or archive).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -21,10 +22,12 @@ source "$here/packages.sh"
 cache="${SELVANO_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/selvano-mingw64}"
 from=""
 stop_after_configure=0
+at_hand=0
 while [ $# -gt 0 ]; do
     case "$1" in
         --from) from="$2"; shift 2 ;;
         --stop-after-configure) stop_after_configure=1; shift ;;
+        --at-hand) at_hand=1; shift ;;
         *) echo "unknown argument: $1" >&2; exit 2 ;;
     esac
 done
@@ -200,7 +203,10 @@ EOF
     rm -rf "$work"
 }
 
-if is_complete "$cache" && [ -f "$complete_mark" ]; then
+if [ "$at_hand" -eq 1 ]; then
+    { is_complete "$cache" && [ -f "$complete_mark" ]; } || [ -f "$prepared_archive" ]
+    exit
+elif is_complete "$cache" && [ -f "$complete_mark" ]; then
     :
 elif [ -n "$from" ]; then
     take_prepared "$from"
