@@ -12,8 +12,11 @@ cmake --build build/windows -j2
 
 prefix="$root/build/windows/wine"
 scripts/windows/wine-prefix.sh "$prefix"
-# One Wine server for the whole run: each program then starts in a fraction of the time.
+# One Wine server for the whole run: each program then starts in a fraction of the time. Wine's
+# own background programs start with the first one: started here, they do not hold a test's output
+# open, which CTest would wait for.
 WINEPREFIX="$prefix" wineserver -p
 trap 'WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true' EXIT
+build/windows/wine-run cmd /c exit >/dev/null 2>&1
 cd build/windows
 ctest -j2 --output-on-failure
