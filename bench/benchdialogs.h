@@ -9,32 +9,32 @@
 // the program would have shown is kept, so the run can report it; questions are answered No.
 class BenchDialogs : public Dialogs {
 public:
-    void message(const QString &title, const QString &text) override { shown << title + QStringLiteral(": ") + text; }
+    void message(MessageKind, const QString &title, const QString &text) override { note(title, text); }
     bool askYesNo(const QString &title, const QString &text) override
     {
-        message(title, text);
+        note(title, text);
         return false;
     }
     Answer askYesNoCancel(const QString &title, const QString &text) override
     {
-        message(title, text);
+        note(title, text);
         return Answer::No;
     }
     QString input(const QString &title, const QString &prompt, const QString &) override
     {
-        message(title, prompt);
+        note(title, prompt);
         return {};
     }
     QString chooseFolder(const QString &title) override
     {
-        message(title, {});
+        note(title, {});
         return {};
     }
     // A PDF file chosen as the printer when `printTo` is set, as a person picks "print to file".
     bool choosePrinter(QPrinter &printer, const QString &title) override
     {
         if (printTo.isEmpty()) {
-            message(title, {});
+            note(title, {});
             return false;
         }
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -45,16 +45,19 @@ public:
     QString chooseSaveFile(const QString &title, const QString &, const QString &) override
     {
         if (saveTo.isEmpty())
-            message(title, {});
+            note(title, {});
         return saveTo;
     }
     bool openWithDesktop(const QString &path) override
     {
-        message(path, {});
+        note(path, {});
         return false;
     }
 
     QStringList shown;
     QString printTo;
     QString saveTo;
+
+private:
+    void note(const QString &title, const QString &text) { shown << title + QStringLiteral(": ") + text; }
 };

@@ -38,9 +38,19 @@ Dialogs *setDialogs(Dialogs *replacement)
     return std::exchange(current, replacement);
 }
 
-void QtDialogs::message(const QString &title, const QString &text)
+void QtDialogs::message(MessageKind kind, const QString &title, const QString &text)
 {
-    QMessageBox::information(activeParent(), title, text);
+    switch (kind) {
+    case MessageKind::Information:
+        QMessageBox::information(activeParent(), title, text);
+        return;
+    case MessageKind::Warning:
+        QMessageBox::warning(activeParent(), title, text);
+        return;
+    case MessageKind::Critical:
+        QMessageBox::critical(activeParent(), title, text);
+        return;
+    }
 }
 
 bool QtDialogs::askYesNo(const QString &title, const QString &text)
@@ -76,7 +86,8 @@ QString QtDialogs::chooseFolder(const QString &title)
 
 void reportStatementErrorsInDialogs()
 {
-    setStatementErrorHandler([](const QString &text) { dialogs().message(QStringLiteral("Erreur"), text); });
+    setStatementErrorHandler(
+        [](const QString &text) { dialogs().message(MessageKind::Critical, QStringLiteral("Erreur"), text); });
 }
 
 bool QtDialogs::choosePrinter(QPrinter &printer, const QString &title)
@@ -99,6 +110,6 @@ bool QtDialogs::openWithDesktop(const QString &path)
 bool reportOutcome(const Outcome &outcome)
 {
     if (outcome.isRefused())
-        dialogs().message(outcome.title(), outcome.message());
+        dialogs().message(MessageKind::Warning, outcome.title(), outcome.message());
     return outcome.isDone();
 }

@@ -4,6 +4,10 @@
 
 class QPrinter;
 
+// What a message tells, which its box's icon shows: news, a refusal the user can put right, or a
+// failure.
+enum class MessageKind { Information, Warning, Critical };
+
 // Every message box, question, input box and folder chooser of the program goes through here,
 // so tests can answer them and check what the user was told.
 class Dialogs {
@@ -11,7 +15,7 @@ public:
     enum class Answer { Yes, No, Cancel };
 
     virtual ~Dialogs() = default;
-    virtual void message(const QString &title, const QString &text) = 0;
+    virtual void message(MessageKind kind, const QString &title, const QString &text) = 0;
     virtual bool askYesNo(const QString &title, const QString &text) = 0;
     virtual Answer askYesNoCancel(const QString &title, const QString &text) = 0;
     // The typed text; empty when the box is cancelled.
@@ -33,7 +37,7 @@ Dialogs *setDialogs(Dialogs *replacement);
 // Message boxes, question boxes and dialogs on screen.
 class QtDialogs : public Dialogs {
 public:
-    void message(const QString &title, const QString &text) override;
+    void message(MessageKind kind, const QString &title, const QString &text) override;
     bool askYesNo(const QString &title, const QString &text) override;
     Answer askYesNoCancel(const QString &title, const QString &text) override;
     QString input(const QString &title, const QString &prompt, const QString &defaultText) override;
@@ -43,5 +47,5 @@ public:
     bool openWithDesktop(const QString &path) override;
 };
 
-// Sends every refused statement to an "Erreur" box.
+// Sends every refused statement to an "Erreur" box, a failure's.
 void reportStatementErrorsInDialogs();

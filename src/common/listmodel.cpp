@@ -1,5 +1,6 @@
 #include "common/listmodel.h"
 
+#include "common/columnfit.h"
 #include "common/conversions.h"
 
 #include <QHeaderView>
@@ -247,8 +248,14 @@ QTreeView *createReportView(QWidget *parent, ListModel *model, const QColor &bac
     view->header()->setStretchLastSection(false);
     view->header()->setSectionsMovable(false);
     const QList<ModelColumn> &columns = model->columns();
-    for (int i = 0; i < columns.size(); ++i)
-        view->setColumnWidth(i, columns[i].width);
+    QList<int> widths;
+    QList<int> wordColumns;
+    for (int i = 0; i < columns.size(); ++i) {
+        widths << columns[i].width;
+        if (columns[i].kind == ColumnKind::Words)
+            wordColumns << i;
+    }
+    fitColumnsToRoom(view, widths, wordColumns);
     setBackground(view->viewport(), background);
     return view;
 }

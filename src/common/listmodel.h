@@ -16,8 +16,9 @@ class QWidget;
 // Report-style lists that may hold thousands of rows: the rows live in a vector, the view asks
 // only for the cells it shows, and the printer and the exporter read the same rows.
 
-// Amount columns hold amounts and quantities in hundredths.
-enum class ColumnKind { Text, Amount };
+// Amount columns hold amounts and quantities in hundredths. Words columns hold text to read (a
+// designation, a name, an address, a label): they take the room a wider list gives.
+enum class ColumnKind { Text, Words, Amount };
 
 struct ModelColumn {
     QString title;
@@ -118,6 +119,6 @@ void setColumnAlignment(ListModel *list, int column, ColumnAlignment alignment);
 void setColumnAlignment(ListModel *list, int column, int code);
 
 // A report-style view of the model: no root decoration, one whole row selected at a time, uniform
-// row heights, the columns' widths and the list's background. A model without a parent goes with
-// the view.
+// row heights, the columns' widths as minimums (fitColumnsToRoom, the words columns taking the
+// room) and the list's background. A model without a parent goes with the view.
 QTreeView *createReportView(QWidget *parent, ListModel *model, const QColor &background);

@@ -5,21 +5,22 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 
 #include "common/forms.h"
+#include "common/tabrows.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int tabsLeft = 10;
-constexpr int tabsTop = 10;
-constexpr int tabsWidthMargin = 50;
-constexpr int tabsHeightMargin = 100;
+// The window's colour shows this much around the tabs.
+constexpr int tabsMargin = 10;
 
 int runningLoops = 0;
 
@@ -105,14 +106,18 @@ ModuleWindow::ModuleWindow(const QString &title, const QColor &background, QWidg
     setPalette(colours);
     setAutoFillBackground(true);
 
-    const QSize desktop = QGuiApplication::primaryScreen()->size();
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("tabs"));
-    tabs->setGeometry(tabsLeft, tabsTop, desktop.width() - tabsWidthMargin, desktop.height() - tabsHeightMargin);
     // The window's colour frames the tabs; the pages keep the usual one.
     QPalette pageColours = tabs->palette();
     pageColours.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
     tabs->setPalette(pageColours);
+    // Above the pages, so the tab shown covers the pages' top edge as a tab bar's does.
+    tabRows = new TabRows(tabs, this);
+    tabRows->setObjectName(QStringLiteral("tabRows"));
+    tabRows->setPalette(pageColours);
+    // Laid out for the screen before it is first shown.
+    resize(QGuiApplication::primaryScreen()->availableGeometry().size());
 
     connect(tabs, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == m_closeTab)
@@ -128,6 +133,8 @@ QScrollArea *scrollingPage(QWidget *page)
 void ModuleWindow::addPage(QWidget *page, const QString &caption)
 {
     tabs->addTab(scrollingPage(page), caption);
+    tabRows->addTab(caption);
+    placeTabs();
 }
 
 QWidget *ModuleWindow::page(int tab) const
@@ -139,14 +146,36 @@ QWidget *ModuleWindow::page(int tab) const
 void ModuleWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const QSize desktop = QGuiApplication::primaryScreen()->size();
-    tabs->setGeometry(tabsLeft, tabsTop, std::min(desktop.width() - tabsWidthMargin, width() - 2 * tabsLeft),
-        std::min(desktop.height() - tabsHeightMargin, height() - 2 * tabsTop));
+    placeTabs();
+}
+
+void ModuleWindow::keyPressEvent(QKeyEvent *event)
+{
+    const bool nextOrPrevious = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (nextOrPrevious && event->modifiers().testFlag(Qt::ControlModifier)) {
+        QCoreApplication::sendEvent(tabs, event);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ModuleWindow::placeTabs()
+{
+    const int width = std::max(0, this->width() - 2 * tabsMargin);
+    const int rowsHeight = tabRows->heightForWidth(width);
+    tabRows->setGeometry(tabsMargin, tabsMargin, width, rowsHeight);
+    // The pages' frame starts under the captions, its top edge under the tab shown.
+    const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, tabs);
+    const int pagesTop = tabsMargin + rowsHeight - overlap;
+    tabs->setGeometry(tabsMargin, pagesTop, width, std::max(0, height() - pagesTop - tabsMargin));
 }
 
 void ModuleWindow::addCloseTab()
 {
-    m_closeTab = tabs->addTab(new QWidget(this), QStringLiteral(" FERMER"));
+    const QString caption = QStringLiteral(" FERMER");
+    m_closeTab = tabs->addTab(new QWidget(this), caption);
+    tabRows->addTab(caption);
+    placeTabs();
 }
 
 void ModuleWindow::showOnTab(int tab)

@@ -6,6 +6,7 @@
 
 class QScrollArea;
 class QTabWidget;
+class TabRows;
 
 // A page laid out at fixed positions, put in a scroll area: on a screen smaller than its design
 // it scrolls, so every field can be reached; on a larger one the list it names (letGrow) takes
@@ -14,9 +15,9 @@ class QTabWidget;
 QScrollArea *scrollingPage(QWidget *page);
 
 // The frame of every window opened from the main window: a title, a background colour around a
-// tab control that fills the desktop, the pages as tabs and a last tab " FERMER" that leaves.
-// It runs its own event loop until the user leaves it (close box or last tab), while the main
-// window waits.
+// tab control that fills the window, the pages as tabs and a last tab " FERMER" that leaves.
+// Every tab's caption is shown whole, in as many rows as the screen's width asks. It runs its
+// own event loop until the user leaves it (close box or last tab), while the main window waits.
 class ModuleWindow : public QWidget {
     Q_OBJECT
 public:
@@ -35,7 +36,10 @@ public:
     // Runs until left() is emitted.
     void runLoop();
 
+    // The pages, and which one is shown.
     QTabWidget *tabs;
+    // The captions a person clicks, above the pages.
+    TabRows *tabRows;
 
 signals:
     void left();
@@ -43,10 +47,14 @@ signals:
 protected:
     // The close box only leaves; whether the window is then kept or destroyed is the opener's.
     void closeEvent(QCloseEvent *event) override;
-    // The tabs keep their designed place, but never run past the window.
+    // The tabs take the window, the rows of captions their height.
     void resizeEvent(QResizeEvent *event) override;
+    // Ctrl+Tab goes to the next page wherever the focus is, also after a click on a caption.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void placeTabs();
+
     int m_closeTab = -1;
 };
 

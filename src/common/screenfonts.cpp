@@ -1,6 +1,8 @@
 #include "common/screenfonts.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QStringList>
 
 #include <array>
@@ -14,6 +16,25 @@ constexpr int verdanaPoint = 10;
 
 std::array<QFont, ScreenFont::Count> fonts;
 bool loaded = false;
+bool fallbacksLooked = false;
+
+// The faces the windows are drawn for, as Windows names them.
+const QStringList namedFaces{QStringLiteral("Arial"), QStringLiteral("Trebuchet MS"), QStringLiteral("Verdana")};
+
+// A computer without one of them takes the free look-alikes from the folder "fonts" beside the
+// program, so each text keeps the room the windows give it.
+void addFallbackFontsWhenNeeded()
+{
+    if (fallbacksLooked || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
+    fallbacksLooked = true;
+    for (const QString &face : namedFaces) {
+        if (!QFontDatabase::hasFamily(face)) {
+            addFallbackFonts(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fonts")));
+            return;
+        }
+    }
+}
 
 // The named faces with look-alikes for desktops that lack them.
 QFont makeFont(const QStringList &families, int points, bool bold)
@@ -27,8 +48,16 @@ QFont makeFont(const QStringList &families, int points, bool bold)
 
 } // namespace
 
+void addFallbackFonts(const QString &folder)
+{
+    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.ttf")}, QDir::Files);
+    for (const QFileInfo &file : files)
+        QFontDatabase::addApplicationFont(file.filePath());
+}
+
 void loadScreenFonts()
 {
+    addFallbackFontsWhenNeeded();
     const QStringList arial{QStringLiteral("arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
     const QStringList trebuchet{
         QStringLiteral("ms trebuchet"), QStringLiteral("Trebuchet MS"), QStringLiteral("DejaVu Sans")};

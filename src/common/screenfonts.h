@@ -15,6 +15,10 @@ enum : int {
 };
 }
 
+// Loads the fonts; on a computer that lacks a face they name, the free faces of the same widths in
+// the folder "fonts" beside the program are added first.
 void loadScreenFonts();
+// Adds the font files of folder for this run of the program.
+void addFallbackFonts(const QString &folder);
 // Font n; loads the fonts on first use.
 const QFont &screenFont(int number);

@@ -1,5 +1,7 @@
 #include "common/widgets.h"
 
+#include "common/columnfit.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -78,8 +80,14 @@ QTreeWidget *createReportList(QWidget *parent, const QList<ListColumn> &columns,
         titles << column.title;
     list->setHeaderLabels(titles);
     list->header()->setStretchLastSection(false);
-    for (int i = 0; i < columns.size(); ++i)
-        list->setColumnWidth(i, columns[i].width);
+    QList<int> widths;
+    QList<int> wordColumns;
+    for (int i = 0; i < columns.size(); ++i) {
+        widths << columns[i].width;
+        if (columns[i].words)
+            wordColumns << i;
+    }
+    fitColumnsToRoom(list, widths, wordColumns);
     setBackground(list->viewport(), background);
     list->setAlternatingRowColors(false);
     return list;

@@ -16,13 +16,16 @@ class QWidget;
 struct ListColumn {
     QString title;
     int width;
+    // Text to read (a designation, observations): takes the room a wider list gives.
+    bool words = false;
 };
 
 enum class ColumnAlignment : int { Left = 0, Right = 1, Centre = 2 };
 // The Qt alignment of a column: vertically centred, left, right or centred across.
 Qt::Alignment alignmentOf(ColumnAlignment alignment);
 
-// A report-style list: full-row selection, one selected line, the given columns and background.
+// A report-style list: full-row selection, one selected line, the given columns (their widths as
+// minimums, fitColumnsToRoom) and background.
 QTreeWidget *createReportList(QWidget *parent, const QList<ListColumn> &columns, const QColor &background);
 QTreeWidgetItem *addListRow(QTreeWidget *list, const QStringList &columns);
 // Sets the alignment of one column on every line and on its title: 1 right, 2 centred, else left.

@@ -7,7 +7,6 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,13 +26,9 @@ QTreeWidget *addSelectionList(QWidget *page, bool oneColumn, const QRect &geomet
 {
     const QList<ListColumn> columns = oneColumn
         ? QList<ListColumn>{{QStringLiteral("Sélection..."), selectionColumnWidth}, {QString(), hiddenColumnWidth}}
-        : QList<ListColumn>{
-            {QStringLiteral("Code"), codeColumnWidth}, {QStringLiteral("      Désignation"), designationColumnWidth}};
+        : QList<ListColumn>{{QStringLiteral("Code"), codeColumnWidth},
+            {QStringLiteral("      Désignation"), designationColumnWidth, true}};
     QTreeWidget *list = createReportList(page, columns, selectionBackground);
-    if (oneColumn) {
-        list->header()->setMinimumSectionSize(hiddenColumnWidth);
-        list->setColumnWidth(1, hiddenColumnWidth);
-    }
     list->setGeometry(geometry);
     return list;
 }
@@ -59,8 +54,8 @@ QRect gridField(int row, int x, int width)
 QTreeWidget *addMovementLinesList(QWidget *page, const QColor &background)
 {
     return createReportList(page,
-        {{QStringLiteral("Code"), 40}, {QStringLiteral(" Désignation du produit"), 300}, {QStringLiteral(" U.M."), 90},
-            {QStringLiteral(" Quantité"), 80}, {QStringLiteral(" Prix unitaire"), 100},
+        {{QStringLiteral("Code"), 40}, {QStringLiteral(" Désignation du produit"), 300, true},
+            {QStringLiteral(" U.M."), 90}, {QStringLiteral(" Quantité"), 80}, {QStringLiteral(" Prix unitaire"), 100},
             {QStringLiteral(" Montant"), 100}},
         background);
 }

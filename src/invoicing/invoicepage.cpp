@@ -157,7 +157,7 @@ void InvoicePage::buildEntryLine()
     }
 
     linesList = createReportList(this,
-        {{QStringLiteral("Code"), 80}, {QStringLiteral(" Désignation"), 280}, {QStringLiteral("U.M. "), 70},
+        {{QStringLiteral("Code"), 80}, {QStringLiteral(" Désignation"), 280, true}, {QStringLiteral("U.M. "), 70},
             {QStringLiteral("Qté  "), 90}, {QStringLiteral("P. U.  "), 90}, {QStringLiteral("Montant "), 90}},
         m_kind == InvoiceKind::Sales ? salesLinesBackground : proformaLinesBackground);
     linesList->setFont(screenFont(ScreenFont::Arial9));

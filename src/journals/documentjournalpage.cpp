@@ -62,11 +62,11 @@ JournalPage::Design pageDesign(const KindDesign &kind)
     const QList<ModelColumn> columns{
         {QStringLiteral("Date"), 80, Centre, ColumnKind::Text},
         {kind.numberTitle, kind.numberWidth, Centre, ColumnKind::Text},
-        {QStringLiteral(" DESIGNATION DU PRODUIT"), 200, Centre, ColumnKind::Text},
+        {QStringLiteral(" DESIGNATION DU PRODUIT"), 200, Centre, ColumnKind::Words},
         {QStringLiteral(" Qté"), 60, Right, ColumnKind::Amount},
         {QStringLiteral(" P. U."), 100, Right, ColumnKind::Amount},
         {QStringLiteral(" MONTANT"), 100, Right, ColumnKind::Amount},
-        {kind.partnerTitle, 250, Centre, ColumnKind::Text},
+        {kind.partnerTitle, 250, Centre, ColumnKind::Words},
     };
     return {kind.title, titleTop, listTop, columns, kind.background, true};
 }

@@ -19,8 +19,8 @@ JournalPage::Design pageDesign(FiscalStatement statement)
 {
     using enum ColumnAlignment;
     const QList<ModelColumn> columns{
-        {QStringLiteral("Nom ou Raison sociale"), 150, Centre, ColumnKind::Text},
-        {QStringLiteral("          Adresse"), 140, Centre, ColumnKind::Text},
+        {QStringLiteral("Nom ou Raison sociale"), 150, Centre, ColumnKind::Words},
+        {QStringLiteral("          Adresse"), 140, Centre, ColumnKind::Words},
         {QStringLiteral(" N° R. commerce"), 100, Left, ColumnKind::Text},
         {QStringLiteral(" Matricule fiscal"), 100, Left, ColumnKind::Text},
         {QStringLiteral(" N° Article"), 100, Left, ColumnKind::Text},

@@ -3,7 +3,6 @@
 #include "common/forms.h"
 #include "output/reportactions.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDateEdit>
 #include <QLabel>
@@ -38,10 +37,6 @@ constexpr int showLeft = 810;
 constexpr int barLeft = exportLeft + exportWidth + 10;
 constexpr int barHeight = 15;
 
-// A long journal lets the window repaint this often, no more: enough to look alive and for the
-// bar to move, too seldom to slow the reading down.
-constexpr int repaintIntervalMs = 50;
-
 } // namespace
 
 JournalPage::JournalPage(const Design &design, QWidget *parent)
@@ -65,14 +60,11 @@ JournalPage::JournalPage(const Design &design, QWidget *parent)
     exportButton = addButton(
         this, QStringLiteral("Exporter vers fichier excel"), {exportLeft, buttonsTop, exportWidth, buttonHeight});
     if (design.progressBar) {
-        progressBar = new QProgressBar(this);
-        progressBar->setGeometry(
-            barLeft, buttonsTop + (buttonHeight - barHeight) / 2, showLeft - buttonsGap - barLeft, barHeight);
-        progressBar->setRange(0, progressSteps);
-        progressBar->setValue(0);
-        progressBar->setTextVisible(false);
-        progressBar->setAccessibleName(QStringLiteral("Progression"));
+        progressBar = addProgressBar(this,
+            {barLeft, buttonsTop + (buttonHeight - barHeight) / 2, showLeft - buttonsGap - barLeft, barHeight},
+            progressSteps);
     }
+    m_progress = ProgressDisplay(progressBar);
     showButton = addButton(this, QStringLiteral("Afficher"), {showLeft, buttonsTop, buttonWidth, buttonHeight});
 
     nameWidgets({{titleLabel, "titleLabel"}, {fromDateEdit, "fromDateEdit"}, {toDateEdit, "toDateEdit"},
@@ -107,13 +99,11 @@ int JournalPage::buttonsBottom() const
 Progress JournalPage::startJournal()
 {
     m_heading.details.clear();
-    if (progressBar)
-        progressBar->setValue(0);
-    m_sinceRepaint.start();
+    m_progress.start();
     releaseRows(journalModel->takeRows());
     if (!progressBar)
         return {};
-    return [this](int step) { advance(step); };
+    return [this](int step) { m_progress.advance(step); };
 }
 
 void JournalPage::releaseRows(std::vector<ListRow> rows)
@@ -122,37 +112,13 @@ void JournalPage::releaseRows(std::vector<ListRow> rows)
     constexpr size_t piece = 4096;
     while (!rows.empty()) {
         rows.resize(rows.size() > piece ? rows.size() - piece : 0);
-        letRepaint();
+        m_progress.keepAlive();
     }
 }
 
 void JournalPage::showJournal(std::vector<ListRow> rows, const QStringList &headingDetails)
 {
-    if (progressBar)
-        progressBar->setValue(progressSteps);
-    repaintNow();
+    m_progress.finish();
     journalModel->setRows(std::move(rows));
     m_heading.details = headingDetails;
-}
-
-void JournalPage::advance(int step)
-{
-    // Setting the bar paints it at once: it is set only when the window repaints anyway.
-    if (m_sinceRepaint.elapsed() < repaintIntervalMs)
-        return;
-    progressBar->setValue(step);
-    repaintNow();
-}
-
-void JournalPage::letRepaint()
-{
-    if (m_sinceRepaint.elapsed() >= repaintIntervalMs)
-        repaintNow();
-}
-
-void JournalPage::repaintNow()
-{
-    // Only painting and the like: a click or a key now would start something else in the middle.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    m_sinceRepaint.restart();
 }

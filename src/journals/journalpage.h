@@ -1,11 +1,11 @@
 #pragma once
 
 #include "common/listmodel.h"
+#include "common/progress.h"
 #include "journals/journalperiod.h"
 #include "output/listprinter.h"
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QWidget>
 
 class QDateEdit;
@@ -64,11 +64,7 @@ protected:
 
 private:
     void releaseRows(std::vector<ListRow> rows);
-    void advance(int step);
-    // Lets the window repaint when it has not for a while.
-    void letRepaint();
-    void repaintNow();
 
     ReportHeading m_heading;
-    QElapsedTimer m_sinceRepaint;
+    ProgressDisplay m_progress;
 };

@@ -57,7 +57,7 @@ JournalPage::Design pageDesign(const AccountDesign &account)
     using enum ColumnAlignment;
     const QList<ModelColumn> columns{
         {QStringLiteral("Date"), 80, Centre, ColumnKind::Text},
-        {QStringLiteral(" L I B E L L E"), 300, Centre, ColumnKind::Text},
+        {QStringLiteral(" L I B E L L E"), 300, Centre, ColumnKind::Words},
         {QStringLiteral(" Recette"), 100, Right, ColumnKind::Amount},
         {QStringLiteral(" Dépense"), 100, Right, ColumnKind::Amount},
         {QStringLiteral(" SOLDE"), 100, Right, ColumnKind::Amount},

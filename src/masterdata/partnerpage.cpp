@@ -27,8 +27,8 @@ constexpr int rowHeight = 20;
 
 const QList<ModelColumn> partnerColumns{
     {QStringLiteral("Code"), 40, ColumnAlignment::Centre},
-    {QStringLiteral("Nom ou Raison sociale"), 150, ColumnAlignment::Centre},
-    {QStringLiteral("Adresse"), 100, ColumnAlignment::Centre},
+    {QStringLiteral("Nom ou Raison sociale"), 150, ColumnAlignment::Centre, ColumnKind::Words},
+    {QStringLiteral("Adresse"), 100, ColumnAlignment::Centre, ColumnKind::Words},
     {QStringLiteral("N° téléphone"), 100, ColumnAlignment::Centre},
     {QStringLiteral("N° R. C."), 80, ColumnAlignment::Centre},
     {QStringLiteral("Mat. fiscal"), 80, ColumnAlignment::Centre},
@@ -160,7 +160,7 @@ void PartnerPage::buildForm()
     records = new ListModel(partnerColumns, this);
     recordsList = createReportView(this, records, m_table.listBackground);
     recordsList->setGeometry(10, 351, 900, 240);
-    letGrow(recordsList, Growth::Down);
+    letGrow(recordsList, Growth::DownAndRight);
     nameWidgets({{nameEdit, "nameEdit"}, {addressEdit, "addressEdit"}, {telephoneEdit, "telephoneEdit"},
         {tradeRegisterEdit, "tradeRegisterEdit"}, {taxNumberEdit, "taxNumberEdit"}, {articleEdit, "articleEdit"},
         {nisEdit, "nisEdit"}, {initialBalanceEdit, "initialBalanceEdit"}, {deleteButton, "deleteButton"},
@@ -267,18 +267,18 @@ void PartnerPage::savePartner()
     partner.initialBalance = storedAmount(initialBalanceEdit->text());
 
     if (codeLabel->text().isEmpty() || partner.code <= 0) {
-        dialogs().message(errorTitle(),
+        dialogs().message(MessageKind::Warning, errorTitle(),
             QStringLiteral("Code interne incorrect ! Utilisez le bouton (NOUVEAU) pour "
                            "générer automatiquement un nouveau code !"));
         return;
     }
     if (partner.name.isEmpty()) {
-        dialogs().message(errorTitle(), QStringLiteral("Nom ou Raison sociale incorrecte !"));
+        dialogs().message(MessageKind::Warning, errorTitle(), QStringLiteral("Nom ou Raison sociale incorrecte !"));
         return;
     }
     // A balance beyond what the program can add up is refused, so no balance can overflow.
     if (isBeyondBound(initialBalanceEdit->text())) {
-        dialogs().message(errorTitle(), QStringLiteral("Solde initial incorrect !"));
+        dialogs().message(MessageKind::Warning, errorTitle(), QStringLiteral("Solde initial incorrect !"));
         return;
     }
     // A new record takes a code free at the time it is stored, never the code of a record made
@@ -303,7 +303,7 @@ void PartnerPage::deletePartner()
     if (partner.isFailed())
         return;
     if (partner.isMissing()) {
-        dialogs().message(QStringLiteral("Erreur inattendue"), m_table.notFoundMessage);
+        dialogs().message(MessageKind::Critical, QStringLiteral("Erreur inattendue"), m_table.notFoundMessage);
         return;
     }
     if (reportUsage(m_table.usages, m_table.usedTitle, code) != InUse::No)

@@ -37,9 +37,9 @@ constexpr int codeRowY = 71;
 
 const QList<ModelColumn> productColumns{
     {QStringLiteral("Code"), 40, ColumnAlignment::Centre},
-    {QStringLiteral("Famille"), 130},
+    {QStringLiteral("Famille"), 130, ColumnAlignment::Left, ColumnKind::Words},
     {QStringLiteral("Référence"), 90},
-    {QStringLiteral("Désignation du produit"), 260},
+    {QStringLiteral("Désignation du produit"), 260, ColumnAlignment::Left, ColumnKind::Words},
     {QStringLiteral("U. M."), 50, ColumnAlignment::Centre},
     {QStringLiteral("Qté initiale"), 70, ColumnAlignment::Right, ColumnKind::Amount},
     {QStringLiteral("Prix d'achat"), 70, ColumnAlignment::Right, ColumnKind::Amount},
@@ -112,7 +112,7 @@ void ProductPage::buildForm()
     products = new ListModel(productColumns, this);
     productsList = createReportView(this, products, listBackground);
     productsList->setGeometry(10, 343, 900, 200);
-    letGrow(productsList, Growth::Down);
+    letGrow(productsList, Growth::DownAndRight);
     nameWidgets({{familyEdit, "familyEdit"}, {referenceEdit, "referenceEdit"}, {designationEdit, "designationEdit"},
         {unitEdit, "unitEdit"}, {quantityEdit, "quantityEdit"}, {purchasePriceEdit, "purchasePriceEdit"},
         {retailPriceEdit, "retailPriceEdit"}, {wholesalePriceEdit, "wholesalePriceEdit"},
@@ -234,7 +234,7 @@ void ProductPage::saveProduct()
     QString retailPrice = retailPriceEdit->text();
     QString wholesalePrice = wholesalePriceEdit->text();
 
-    const auto refuse = [](const QString &message) { dialogs().message(errorTitle(), message); };
+    const auto refuse = [](const QString &message) { dialogs().message(MessageKind::Warning, errorTitle(), message); };
     if (codeLabel->text().isEmpty()) {
         const std::optional<qint64> code = nextProductCode();
         if (!code)
@@ -291,14 +291,14 @@ void ProductPage::deleteProduct()
 {
     const qint64 code = toInteger(codeLabel->text());
     if (code <= 0) {
-        dialogs().message(errorTitle(), QStringLiteral("Code produit incorrect ! "));
+        dialogs().message(MessageKind::Warning, errorTitle(), QStringLiteral("Code produit incorrect ! "));
         return;
     }
     const Lookup<Product> product = findProductByCode(code);
     if (product.isFailed())
         return;
     if (product.isMissing()) {
-        dialogs().message(QStringLiteral("Erreur inattendue"),
+        dialogs().message(MessageKind::Critical, QStringLiteral("Erreur inattendue"),
             QStringLiteral("Code produit introuvable dans la table des produits!"));
         return;
     }

@@ -43,7 +43,7 @@ QTreeWidget *addSearchList(QWidget *page, const QColor &background)
 {
     QTreeWidget *list = createReportList(page,
         {{QStringLiteral("N°"), numberColumnWidth},
-            {QString(30, QLatin1Char(' ')) + QStringLiteral("Désignation"), proposalColumnWidth}},
+            {QString(30, QLatin1Char(' ')) + QStringLiteral("Désignation"), proposalColumnWidth, true}},
         background);
     list->setGeometry(searchListGeometry);
     list->setObjectName(QStringLiteral("searchList"));
@@ -121,7 +121,7 @@ InUse reportUsage(const QList<Usage> &usages, const QString &title, qint64 code)
     for (const Usage &usage : usages) {
         Query rows = runQuery(usage.connection, usage.sql, {code});
         if (rows.next()) {
-            dialogs().message(title, usage.message + rows.text(0));
+            dialogs().message(MessageKind::Warning, title, usage.message + rows.text(0));
             return InUse::Yes;
         }
         if (!rows.ok())

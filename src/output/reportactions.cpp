@@ -46,7 +46,7 @@ QString shownPath(const QString &path)
 
 void showNothingToPrint()
 {
-    dialogs().message(kPrintTitle, QStringLiteral("Il n'y a rien à imprimer ! "));
+    dialogs().message(MessageKind::Information, kPrintTitle, QStringLiteral("Il n'y a rien à imprimer ! "));
 }
 
 bool printWithDialog(
@@ -59,8 +59,8 @@ bool printWithDialog(
     if (!print(printer)) {
         const QString where
             = printer.outputFileName().isEmpty() ? printer.printerName() : shownPath(printer.outputFileName());
-        dialogs().message(
-            QStringLiteral("Erreur"), QStringLiteral("L'impression sur %1 n'a pas pu se faire ! ").arg(where));
+        dialogs().message(MessageKind::Critical, QStringLiteral("Erreur"),
+            QStringLiteral("L'impression sur %1 n'a pas pu se faire ! ").arg(where));
         return false;
     }
     return true;
@@ -79,7 +79,8 @@ bool printReport(const ReportHeading &heading, const ListModel &list)
 bool exportReport(const ReportHeading &heading, const ListModel &list)
 {
     if (list.detailRowCount() == 0) {
-        dialogs().message(QStringLiteral("Info"), QStringLiteral("Il n'y a rien à exporter ! "));
+        dialogs().message(
+            MessageKind::Information, QStringLiteral("Info"), QStringLiteral("Il n'y a rien à exporter ! "));
         return false;
     }
     const QString proposed = QDir(exportFolder()).filePath(proposedExportName(heading.title, QDate::currentDate()));
@@ -89,7 +90,7 @@ bool exportReport(const ReportHeading &heading, const ListModel &list)
     const QString path = withWorkbookSuffix(chosen);
     QString error;
     if (!writeWorkbook(path, heading, list, &error)) {
-        dialogs().message(QStringLiteral("Erreur"), error);
+        dialogs().message(MessageKind::Critical, QStringLiteral("Erreur"), error);
         return false;
     }
     lastExport() = QFileInfo(path).absoluteFilePath();
@@ -100,16 +101,17 @@ void openLastExport()
 {
     const QString path = lastExport();
     if (path.isEmpty()) {
-        dialogs().message(QStringLiteral("Info"), QStringLiteral("Aucun fichier excel n'a encore été exporté ! "));
+        dialogs().message(MessageKind::Information, QStringLiteral("Info"),
+            QStringLiteral("Aucun fichier excel n'a encore été exporté ! "));
         return;
     }
     if (!QFileInfo::exists(path)) {
-        dialogs().message(
-            QStringLiteral("Info"), QStringLiteral("Le fichier %1 n'existe plus ! ").arg(shownPath(path)));
+        dialogs().message(MessageKind::Warning, QStringLiteral("Info"),
+            QStringLiteral("Le fichier %1 n'existe plus ! ").arg(shownPath(path)));
         return;
     }
     if (!dialogs().openWithDesktop(path))
-        dialogs().message(QStringLiteral("Erreur"),
+        dialogs().message(MessageKind::Critical, QStringLiteral("Erreur"),
             QStringLiteral("Aucune application n'a pu ouvrir le fichier %1 ! ").arg(shownPath(path)));
 }
 

@@ -12,6 +12,7 @@
 
 #include <locale.h>
 #include <map>
+#include <string>
 #include <tuple>
 
 namespace {
@@ -25,6 +26,31 @@ const char *const kAmountFormat = "#,##0.00";
 
 // The library writes numbers with the C library's printf, which follows the process's locale: a
 // French locale would write "1234,5" and break the workbook. Numbers are written the C way here.
+#ifdef Q_OS_WIN
+// Windows' C library keeps a locale per thread once asked to, and the library's printf uses it.
+class CNumbers {
+public:
+    CNumbers()
+        : m_mode(_configthreadlocale(_ENABLE_PER_THREAD_LOCALE))
+    {
+        if (const char *current = setlocale(LC_NUMERIC, nullptr))
+            m_previous = current;
+        setlocale(LC_NUMERIC, "C");
+    }
+    ~CNumbers()
+    {
+        if (!m_previous.empty())
+            setlocale(LC_NUMERIC, m_previous.c_str());
+        _configthreadlocale(m_mode);
+    }
+    CNumbers(const CNumbers &) = delete;
+    CNumbers &operator=(const CNumbers &) = delete;
+
+private:
+    int m_mode;
+    std::string m_previous;
+};
+#else
 class CNumbers {
 public:
     CNumbers()
@@ -51,6 +77,7 @@ private:
     locale_t m_c = nullptr;
     locale_t m_previous = nullptr;
 };
+#endif
 
 QByteArray utf8(const QString &text)
 {

@@ -2,11 +2,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace installation {
 namespace {
 
 const QString kPathFileName = QStringLiteral("PathFile.txt");
+// The folder of the databases: what it holds at the destination is the user's data.
+const QString kDataFolderName = QStringLiteral("Data");
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 
 bool endsWithSeparator(const QString &text, QChar separator)
@@ -26,24 +29,18 @@ bool replaceFile(const QString &source, const QString &target)
     return QFile::copy(source, target);
 }
 
-} // namespace
-
-QString normaliseDestination(const QString &text, QChar separator)
+// Whether a file can be made in folder. Asked of the folder itself, as its attributes tell
+// nothing on Windows, where a user may not write to the program folder, read-only or not.
+bool canWriteIn(const QString &folder)
 {
-    if (text.endsWith(kProgramName))
-        return text;
-    if (endsWithSeparator(text, separator))
-        return text + kProgramName;
-    return text + separator + kProgramName;
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("selvano-XXXXXX")));
+    return probe.open();
 }
 
-QString defaultDestination(const QString &systemPrograms, const QString &userPrograms)
-{
-    const QFileInfo system(systemPrograms);
-    return normaliseDestination(system.isDir() && system.isWritable() ? systemPrograms : userPrograms);
-}
+enum class Level { Top, Below };
+enum class Existing { Replace, Keep };
 
-CopyFailure copyFolder(const QString &source, const QString &destination)
+CopyFailure copyEntries(const QString &source, const QString &destination, Level level, Existing existing)
 {
     using Kind = CopyFailure::Kind;
     if (!QFileInfo(source).isDir())
@@ -57,13 +54,40 @@ CopyFailure copyFolder(const QString &source, const QString &destination)
     for (const QFileInfo &entry : entries) {
         const QString targetPath = target.filePath(entry.fileName());
         if (entry.isDir() && !entry.isSymLink()) {
-            if (const CopyFailure failure = copyFolder(entry.filePath(), targetPath))
+            // A reinstallation updates the program and adds what is missing, but never replaces data.
+            const Existing below
+                = level == Level::Top && entry.fileName() == kDataFolderName ? Existing::Keep : existing;
+            if (const CopyFailure failure = copyEntries(entry.filePath(), targetPath, Level::Below, below))
                 return failure;
+        } else if (existing == Existing::Keep && QFileInfo::exists(targetPath)) {
+            continue;
         } else if (!replaceFile(entry.filePath(), targetPath)) {
             return {Kind::FileNotCopied, targetPath};
         }
     }
     return {};
+}
+
+} // namespace
+
+QString normaliseDestination(const QString &text, QChar separator)
+{
+    if (text.endsWith(kProgramName))
+        return text;
+    if (endsWithSeparator(text, separator))
+        return text + kProgramName;
+    return text + separator + kProgramName;
+}
+
+QString defaultDestination(const QString &systemPrograms, const QString &userPrograms)
+{
+    return normaliseDestination(
+        QFileInfo(systemPrograms).isDir() && canWriteIn(systemPrograms) ? systemPrograms : userPrograms);
+}
+
+CopyFailure copyFolder(const QString &source, const QString &destination)
+{
+    return copyEntries(source, destination, Level::Top, Existing::Replace);
 }
 
 bool writePathFile(const QString &folder, const QString &destination)

@@ -13,7 +13,7 @@ inline const QString kProgramName = QStringLiteral("Selvano-v18");
 // The destination folder for a typed or chosen path: it always ends with the program name.
 QString normaliseDestination(const QString &text, QChar separator = QDir::separator());
 
-// The system's program folder when it can be written to, otherwise the user's own one.
+// The system's program folder when this user can make files in it, otherwise the user's own one.
 QString defaultDestination(const QString &systemPrograms, const QString &userPrograms);
 
 struct CopyFailure {
@@ -25,8 +25,9 @@ struct CopyFailure {
     explicit operator bool() const { return kind != Kind::None; }
 };
 
-// Copies every file and subfolder of source into destination, over files of the same name, and
-// stops at the first thing that cannot be copied.
+// Copies every file and subfolder of source into destination, over files of the same name, except
+// that a file already in the destination's "Data" folder is kept: it holds the user's data. Stops
+// at the first thing that cannot be copied.
 CopyFailure copyFolder(const QString &source, const QString &destination);
 
 // Replaces "PathFile.txt" in folder with one line: the destination and CR LF.

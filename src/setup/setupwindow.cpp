@@ -47,7 +47,8 @@ const QString kStopped = QStringLiteral("Installation interrompue.");
 QString overwriteQuestion(const QString &destination)
 {
     return QStringLiteral("ATTENTION, le dossier (") + destination
-        + QStringLiteral(") existe, s'il contient des fichiers ils seront écrasés. Voulez-vous continuer?");
+        + QStringLiteral(") existe : les fichiers du programme seront remplacés, les données du dossier Data seront "
+                         "conservées. Voulez-vous continuer?");
 }
 
 QString copyFailureText(const CopyFailure &failure)

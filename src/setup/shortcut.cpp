@@ -29,6 +29,8 @@ bool createDesktopShortcut(const QString &destination, const ShortcutPlaces &pla
     const QString workingFolder = program.left(program.lastIndexOf(QLatin1Char('\\')) + 1);
     const QString shortcutFile
         = QDir::toNativeSeparators(QDir(places.desktopFolder).filePath(kProgramName + QStringLiteral(".lnk")));
+    // As on Linux, a desktop folder that does not exist yet is made.
+    QDir().mkpath(places.desktopFolder);
     return saveShellLink({program.toStdWString(), kShortcutDescription.toStdWString(), workingFolder.toStdWString(),
                              program.toStdWString()},
         shortcutFile.toStdWString());

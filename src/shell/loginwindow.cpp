@@ -59,14 +59,14 @@ void LoginWindow::validate()
         accept();
         return;
     }
-    dialogs().message(QStringLiteral("Erreur..."), QStringLiteral("Code d'accès incorrect ! "));
+    dialogs().message(MessageKind::Warning, QStringLiteral("Erreur..."), QStringLiteral("Code d'accès incorrect ! "));
 }
 
 void LoginWindow::changeAccessCode()
 {
     SharedValues &shared = sharedValues();
     if (codeEdit->text() != shared.accessCode) {
-        dialogs().message(QStringLiteral("Erreur..."),
+        dialogs().message(MessageKind::Warning, QStringLiteral("Erreur..."),
             QStringLiteral("Saisissez l'ancien mot de passe dans la case puis cliquez sur le bouton "
                            "MODIFIER ! "));
         return;
@@ -83,7 +83,7 @@ void LoginWindow::changeAccessCode()
         return;
     shared.accessCode = code;
     codeEdit->setText(code);
-    dialogs().message(QStringLiteral("Confirmation..."),
+    dialogs().message(MessageKind::Information, QStringLiteral("Confirmation..."),
         QStringLiteral("Le mot de passe a été remplacé !. Cliquez sur le bouton VALIDER pour accéder au "
                        "logiciel ! "));
 }

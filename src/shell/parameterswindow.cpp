@@ -151,7 +151,8 @@ void ParametersWindow::saveParameters()
 {
     const QString code = newCodeEdit->text();
     if (code.isEmpty()) {
-        dialogs().message(QStringLiteral("Erreur"), QStringLiteral("Vous devez saisir un mot de passe ! "));
+        dialogs().message(
+            MessageKind::Warning, QStringLiteral("Erreur"), QStringLiteral("Vous devez saisir un mot de passe ! "));
         return;
     }
     const QString rate = isValidAmount(newRateEdit->text()) ? newRateEdit->text() : QStringLiteral("0");
@@ -172,7 +173,8 @@ void ParametersWindow::saveParameters()
     shared.vatRate = rate;
     shared.initialCashBalance = cash;
     shared.initialBankBalance = bank;
-    dialogs().message(QStringLiteral("Confirmation"), QStringLiteral("Paramètres enregistrés ! "));
+    dialogs().message(
+        MessageKind::Information, QStringLiteral("Confirmation"), QStringLiteral("Paramètres enregistrés ! "));
     accept();
 }
 

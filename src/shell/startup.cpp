@@ -29,7 +29,7 @@ bool openDataFolder(const QString &dataFolder)
     const QString failed = openDatabases(dataFolder);
     if (failed.isEmpty())
         return true;
-    dialogs().message(QStringLiteral("Info"), unopenedFileMessage(failed));
+    dialogs().message(MessageKind::Critical, QStringLiteral("Info"), unopenedFileMessage(failed));
     return false;
 }
 

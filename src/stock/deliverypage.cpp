@@ -108,7 +108,7 @@ void DeliveryPage::buildForm()
     linesList = addMovementLinesList(this, linesBackground);
     linesList->setGeometry(left, linesTop, linesWidth, linesHeight);
     linesList->setAccessibleName(QStringLiteral("Lignes du bon"));
-    letGrow(linesList, Growth::Down);
+    letGrow(linesList, Growth::DownAndRight);
     for (int column : {Line::Code, Line::Unit})
         setColumnAlignment(linesList, column, ColumnAlignment::Centre);
     for (int column : {Line::Quantity, Line::UnitPrice, Line::Amount})

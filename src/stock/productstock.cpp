@@ -22,29 +22,38 @@ void readRegularisations(Query regularisations, StockQuantities &q)
     }
 }
 
-// Rows grouped by code: the code, whether it is a whole number, then the sums.
-namespace Grouped {
-enum : int { Code, IsWholeNumber, FirstSum, SecondSum };
+// The lines of a file as they are summed: where the line is stored, its code, whether that code
+// is a whole number, then its quantities.
+namespace Line {
+enum : int { Rowid, Code, IsWholeNumber, FirstQuantity, SecondQuantity };
 }
 
-// Adds the grouped sums of one file to the products they belong to; false when the read failed.
-// Codes of no product (settlement lines among them) are passed over, and so are codes no product
-// can carry, which `codeprod=?` does not match either: an empty code, a word or a fraction would
-// read as another number.
-template <typename Apply>
-bool mergeSums(
-    Query sums, const QHash<qint64, QList<size_t>> &positions, std::vector<ProductStock> &stocks, Apply apply)
+// The progress of a read is told every this many lines: often enough for any bar, seldom enough
+// to cost nothing.
+constexpr qint64 progressEvery = 1024;
+
+// Adds the lines of one file, in the order they are stored, to the products they belong to;
+// false when the read failed. Codes of no product (settlement lines among them) are passed over,
+// and so are codes no product can carry, which `codeprod=?` does not match either: an empty code,
+// a word or a fraction would read as another number. `reached` is told the place of the line
+// read now, at times.
+template <typename Apply, typename Reached>
+bool addLines(Query lines, const QHash<qint64, QList<size_t>> &positions, std::vector<ProductStock> &stocks,
+    Apply apply, Reached reached)
 {
-    while (sums.next()) {
-        if (!sums.integer(Grouped::IsWholeNumber))
+    qint64 count = 0;
+    while (lines.next()) {
+        if (++count % progressEvery == 0)
+            reached(lines.integer(Line::Rowid));
+        if (!lines.integer(Line::IsWholeNumber))
             continue;
-        const auto found = positions.constFind(sums.integer(Grouped::Code));
+        const auto found = positions.constFind(lines.integer(Line::Code));
         if (found == positions.constEnd())
             continue;
         for (const size_t at : *found)
-            apply(stocks[at].quantities, sums);
+            apply(stocks[at].quantities, lines);
     }
-    return sums.ok();
+    return lines.ok();
 }
 
 } // namespace
@@ -161,7 +170,7 @@ std::optional<StockHistory> stockHistory(const Product &product, qint32 fromCale
     return history;
 }
 
-std::optional<std::vector<ProductStock>> allProductStocks()
+std::optional<std::vector<ProductStock>> allProductStocks(const ReadProgress &progress)
 {
     const std::optional<QList<Product>> products = productsByDesignation();
     if (!products)
@@ -175,27 +184,56 @@ std::optional<std::vector<ProductStock>> allProductStocks()
         positions[product.code].append(stocks.size());
         stocks.push_back({product, {.initial = product.initialQuantity}});
     }
-    // Scanning each file once and grouping beats walking the product index row by row; the type of
-    // a code is looked at once per group, not per row.
-    const bool read = mergeSums(runQuery(Db::br,
-                                    "select codeprod, typeof(codeprod)='integer', sum(qte) from fbr not indexed "
-                                    "group by codeprod"),
-                          positions, stocks,
-                          [](StockQuantities &q, const Query &row) { q.received = row.integer(Grouped::FirstSum); })
-        && mergeSums(runQuery(Db::facv,
-                         "select codeprod, typeof(codeprod)='integer', sum(qte) from facv not indexed "
-                         "where statut='1' group by codeprod"),
+    // Each file is read once in the order it is stored, which beats walking the product index row
+    // by row and lets the rows tell how far the read has gone: a line's rowid is its place.
+    const std::optional<qint64> lastReceived = readInteger(Db::br, "select max(rowid) from fbr");
+    const std::optional<qint64> lastInvoiced
+        = lastReceived ? readInteger(Db::facv, "select max(rowid) from facv") : std::nullopt;
+    const std::optional<qint64> lastRegularised
+        = lastInvoiced ? readInteger(Db::brs, "select max(rowid) from fbrS") : std::nullopt;
+    if (!lastRegularised)
+        return std::nullopt;
+    const qint64 received = *lastReceived;
+    const qint64 invoiced = *lastInvoiced;
+    const qint64 regularised = *lastRegularised;
+    const qint64 total = qint64(stocks.size()) + received + invoiced + regularised;
+    qint64 done = qint64(stocks.size());
+    const auto tell = [&progress, &done, total](qint64 reached) {
+        if (progress)
+            progress(done + reached, total);
+    };
+    tell(0);
+    const bool receptionsRead = addLines(
+        runQuery(Db::br,
+            "select rowid, codeprod, typeof(codeprod)='integer', qte "
+            "from fbr not indexed"),
+        positions, stocks,
+        [](StockQuantities &q, const Query &line) { q.received += line.integer(Line::FirstQuantity); }, tell);
+    done += received;
+    // A cancelled invoice is void: its goods are back in stock until it is restored.
+    const bool invoicesRead = receptionsRead
+        && addLines(
+            runQuery(Db::facv,
+                "select rowid, codeprod, typeof(codeprod)='integer', qte "
+                "from facv not indexed where statut='1'"),
             positions, stocks,
-            [](StockQuantities &q, const Query &row) { q.invoiced = row.integer(Grouped::FirstSum); })
-        && mergeSums(runQuery(Db::brs,
-                         "select codeprod, typeof(codeprod)='integer', sum(qe), sum(qs) from fbrS not indexed "
-                         "group by codeprod"),
-            positions, stocks, [](StockQuantities &q, const Query &row) {
-                q.entries = row.integer(Grouped::FirstSum);
-                q.exits = row.integer(Grouped::SecondSum);
-            });
+            [](StockQuantities &q, const Query &line) { q.invoiced += line.integer(Line::FirstQuantity); }, tell);
+    done += invoiced;
+    const bool read = invoicesRead
+        && addLines(
+            runQuery(Db::brs,
+                "select rowid, codeprod, typeof(codeprod)='integer', qe, qs "
+                "from fbrS not indexed"),
+            positions, stocks,
+            [](StockQuantities &q, const Query &line) {
+                q.entries += line.integer(Line::FirstQuantity);
+                q.exits += line.integer(Line::SecondQuantity);
+            },
+            tell);
     if (!read)
         return std::nullopt;
+    done += regularised;
+    tell(0);
     return stocks;
 }
 

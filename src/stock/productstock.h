@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -60,10 +61,14 @@ struct ProductStock {
     StockQuantities quantities; // `initial` is the product's own Qi
 };
 
+// Told as a long read goes: how much of it is done, of how much, in rows.
+using ReadProgress = std::function<void(qint64 done, qint64 total)>;
+
 // Every product of the table in designation order with the figures stockQuantities() gives it,
-// read with one grouped statement per file instead of a few per product. Nothing when a read
-// failed (already reported), so a writer never takes a failure for an empty stock.
-std::optional<std::vector<ProductStock>> allProductStocks();
+// read with one pass over each file instead of a few statements per product; `progress` is told
+// as the rows come. Nothing when a read failed (already reported), so a writer never takes a
+// failure for an empty stock.
+std::optional<std::vector<ProductStock>> allProductStocks(const ReadProgress &progress = {});
 
 // Value of a stock at a price: stock × price / 100, truncated towards zero; nothing when it goes
 // beyond 64 bits.

@@ -104,8 +104,8 @@ void RegularisationPage::buildForm()
     validateButton = buttons[3];
 
     linesList = createReportList(this,
-        {{QStringLiteral("Code"), 80}, {QStringLiteral("Désignation"), 350}, {QStringLiteral("Qté entrée"), 90},
-            {QStringLiteral("Qté sortie"), 90}, {QStringLiteral("Observations"), 300}},
+        {{QStringLiteral("Code"), 80}, {QStringLiteral("Désignation"), 350, true}, {QStringLiteral("Qté entrée"), 90},
+            {QStringLiteral("Qté sortie"), 90}, {QStringLiteral("Observations"), 300, true}},
         linesBackground);
     linesList->setGeometry(left, linesTop, linesWidth, linesHeight);
     linesList->setAccessibleName(QStringLiteral("Lignes du BRS"));
@@ -113,7 +113,7 @@ void RegularisationPage::buildForm()
         setColumnAlignment(linesList, column, ColumnAlignment::Centre);
     for (int column : {Line::Entry, Line::Exit})
         setColumnAlignment(linesList, column, ColumnAlignment::Right);
-    letGrow(linesList, Growth::Down);
+    letGrow(linesList, Growth::DownAndRight);
 }
 
 void RegularisationPage::connectEntry()

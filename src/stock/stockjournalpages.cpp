@@ -2,6 +2,7 @@
 
 #include "common/forms.h"
 #include "common/listmodel.h"
+#include "common/progress.h"
 #include "documents/tablayout.h"
 #include "output/reportactions.h"
 
@@ -12,7 +13,7 @@
 #include <QPushButton>
 #include <QTreeView>
 
-#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -36,8 +37,6 @@ constexpr int checkWidth = 200;
 constexpr int excelButtonWidth = 200;
 constexpr int progressLabelWidth = 120;
 constexpr int gap = 10;
-// Often enough for the bar to move, seldom enough to cost nothing beside the reading.
-constexpr qint64 repaintEveryMs = 50;
 
 // "ARRETE AU : " and the date the window was built on; returns the date label.
 QLabel *addStopDate(QWidget *page, const QString &dateText, int x)
@@ -80,13 +79,16 @@ void StockJournalPage::showJournal()
 {
     journalModel->clear();
     const StockJournalRequest request{m_values.journalFamily, showZeroStockCheck->isChecked()};
+    std::optional<ProgressDisplay> display;
     StockProgress progress;
-    if (progressBar)
-        progress = [this](int done, int total) { showProgress(done, total); };
-    m_sinceRepaint.start();
+    if (progressBar) {
+        display.emplace(progressBar, progressLabel);
+        display->start();
+        progress = [&display](qint64 done, qint64 total) { display->advance(int(done), int(total)); };
+    }
     StockReport report = buildStockJournal(m_valuation, request, progress);
-    if (progressLabel)
-        progressLabel->clear();
+    if (display)
+        display->finish();
     if (!reportOutcome(report.outcome))
         return;
     journalModel->setRows(std::move(report.rows));
@@ -97,20 +99,6 @@ void StockJournalPage::showJournal()
         m_shownHeading.details << family;
     if (shownFamilyLabel)
         shownFamilyLabel->setText(family);
-}
-
-void StockJournalPage::showProgress(int done, int total)
-{
-    // Updating the widgets for every product would cost more than reading its figures.
-    if (done != total && m_sinceRepaint.elapsed() < repaintEveryMs)
-        return;
-    // The bar's range follows the products counted now, so it always reaches its end.
-    progressBar->setRange(0, std::max(1, total));
-    progressBar->setValue(done);
-    progressLabel->setText(QStringLiteral("%1/%2").arg(done).arg(total));
-    progressBar->repaint();
-    progressLabel->repaint();
-    m_sinceRepaint.restart();
 }
 
 void StockJournalPage::printJournal()
@@ -126,10 +114,8 @@ StockJournalAtCostPage::StockJournalAtCostPage(CurrentValues &values, QWidget *p
     using namespace TabGrid;
     familyBox = addNumberBox(this, QStringLiteral("Famille:"), gridLabel(0, left, familyCaptionWidth),
         gridField(0, left + familyCaptionWidth, familyWidth));
-    progressBar = new QProgressBar(this);
-    progressBar->setGeometry(
-        left + buttonWidth + gap, buttonsTop + 4, atCostListWidth - 2 * (buttonWidth + gap), buttonHeight - 8);
-    progressBar->setValue(0);
+    progressBar = addProgressBar(this,
+        {left + buttonWidth + gap, buttonsTop + 4, atCostListWidth - 2 * (buttonWidth + gap), buttonHeight - 8}, 1);
     exportButton = addButton(this, QStringLiteral("Exporter vers fichier excel"),
         {left + checkWidth + 3 * gap, optionsTop, excelButtonWidth, buttonHeight});
     progressLabel = addLabel(this, QString(),

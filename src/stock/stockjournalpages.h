@@ -4,7 +4,6 @@
 #include "output/listprinter.h"
 #include "stock/stockreports.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
 
 class ListModel;
@@ -29,7 +28,7 @@ public:
     QTreeView *journalList;
     ListModel *journalModel;
     QPushButton *printButton;
-    // Products gone through, of every product.
+    // The rows of the figures read, of every row to read.
     QProgressBar *progressBar = nullptr;
     QPushButton *showButton;
     QCheckBox *showZeroStockCheck;
@@ -55,11 +54,8 @@ protected:
     CurrentValues &m_values;
 
 private:
-    void showProgress(int done, int total);
-
     StockValuation m_valuation;
     ReportHeading m_shownHeading;
-    QElapsedTimer m_sinceRepaint;
 };
 
 // Tab 5 " JOURNAL DE STOCK (PMP)".

@@ -38,6 +38,12 @@ ModelColumn textColumn(const char16_t *title, int width, ColumnAlignment alignme
     return {QString::fromUtf16(title), width, alignment, ColumnKind::Text};
 }
 
+// A designation or a text to read: it takes the room a wider list gives.
+ModelColumn wordsColumn(const char16_t *title, int width, ColumnAlignment alignment = ColumnAlignment::Left)
+{
+    return {QString::fromUtf16(title), width, alignment, ColumnKind::Words};
+}
+
 ModelColumn amountColumn(const char16_t *title, int width)
 {
     return {QString::fromUtf16(title), width, ColumnAlignment::Right, ColumnKind::Amount};
@@ -76,17 +82,13 @@ StockReport refusedReport()
 
 std::optional<std::vector<ProductStock>> buildStockRecords(const QString &family, const StockProgress &progress)
 {
-    std::optional<std::vector<ProductStock>> stocks = allProductStocks();
-    if (!stocks)
-        return std::nullopt;
-    const int total = int(stocks->size());
+    std::optional<std::vector<ProductStock>> stocks = allProductStocks(progress);
+    if (!stocks || family.isEmpty())
+        return stocks;
     std::vector<ProductStock> records;
-    for (int done = 1; done <= total; ++done) {
-        ProductStock &stock = (*stocks)[size_t(done - 1)];
-        if (family.isEmpty() || stock.product.family == family)
+    for (ProductStock &stock : *stocks) {
+        if (stock.product.family == family)
             records.push_back(std::move(stock));
-        if (progress)
-            progress(done, total);
     }
     return records;
 }
@@ -94,11 +96,11 @@ std::optional<std::vector<ProductStock>> buildStockRecords(const QString &family
 QList<ModelColumn> stockJournalColumns(StockValuation valuation)
 {
     if (valuation == StockValuation::AtSalePrice) {
-        return {textColumn(u"Référence", 140, ColumnAlignment::Centre), textColumn(u" Désignation du produit", 300),
+        return {textColumn(u"Référence", 140, ColumnAlignment::Centre), wordsColumn(u" Désignation du produit", 300),
             amountColumn(u" Qté en stock", 80), amountColumn(u" Prix de vente", 80), amountColumn(u" Valeur", 100)};
     }
     QList<ModelColumn> columns{textColumn(u"Code", 60, ColumnAlignment::Centre),
-        textColumn(u" Désignation du produit", 200), amountColumn(u" Qté initiale", 70),
+        wordsColumn(u" Désignation du produit", 200), amountColumn(u" Qté initiale", 70),
         amountColumn(u" Réception", 70), amountColumn(u" BRS entrée", 70), amountColumn(u" BRS sortie", 70),
         amountColumn(u" Livraison", 70), amountColumn(u" Stock final", 70), amountColumn(u" P. M. P.", 70),
         amountColumn(u" Valeur", 100)};
@@ -151,7 +153,7 @@ QList<ModelColumn> stockCardColumns()
 {
     return {textColumn(u"Date", 100, ColumnAlignment::Centre), textColumn(u" Doc.", 60, ColumnAlignment::Centre),
         textColumn(u" N° doc.", 60, ColumnAlignment::Centre),
-        textColumn(u" Mouvement du stock", 300, ColumnAlignment::Centre), amountColumn(u" Qté entrée", 80),
+        wordsColumn(u" Mouvement du stock", 300, ColumnAlignment::Centre), amountColumn(u" Qté entrée", 80),
         amountColumn(u" Qté sortie", 80), amountColumn(u" Stock", 80)};
 }
 

@@ -15,8 +15,8 @@
 // The stock reports of tabs 5 to 7, free of widgets: the pages hand over what the user chose,
 // these build the rows of their lists (figures, total row and colours), and the pages show them.
 
-// Told after each product gone through: how many, of how many.
-using StockProgress = std::function<void(int done, int total)>;
+// Told as the figures are read: how many rows are read, of how many.
+using StockProgress = ReadProgress;
 
 // The products of one family (every product when `family` is empty) in designation order, with
 // their stock; nothing when a read failed (already reported).

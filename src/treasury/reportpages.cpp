@@ -2,6 +2,7 @@
 
 #include "common/conversions.h"
 #include "common/forms.h"
+#include "common/progress.h"
 #include "documents/numberlists.h"
 #include "treasury/balances.h"
 #include "treasury/margin.h"
@@ -47,15 +48,6 @@ int listWidth(const ListModel &list)
     for (const ModelColumn &column : list.columns())
         width += column.width;
     return width;
-}
-
-QProgressBar *addProgressBar(QWidget *page, const QRect &geometry, int end)
-{
-    auto *bar = new QProgressBar(page);
-    bar->setGeometry(geometry);
-    bar->setRange(0, end);
-    bar->setValue(0);
-    return bar;
 }
 
 QString periodText(const QString &from, const QString &to, const QString &first, const QString &last)

@@ -29,7 +29,7 @@ QList<QColor> statementBalanceColours()
 QList<ModelColumn> statementColumns()
 {
     return {{QStringLiteral("Date"), 100, ColumnAlignment::Centre, ColumnKind::Text},
-        {QStringLiteral(" Libellé de l'opération"), 400, ColumnAlignment::Left, ColumnKind::Text},
+        {QStringLiteral(" Libellé de l'opération"), 400, ColumnAlignment::Left, ColumnKind::Words},
         {QStringLiteral(" D E B I T"), 100, ColumnAlignment::Right, ColumnKind::Amount},
         {QStringLiteral(" C R E D I T"), 100, ColumnAlignment::Right, ColumnKind::Amount},
         {QStringLiteral(" S O L D E"), 100, ColumnAlignment::Right, ColumnKind::Amount}};
@@ -39,7 +39,7 @@ QList<ModelColumn> balanceStateColumns(PartnerKind kind)
 {
     const bool clients = kind == PartnerKind::Client;
     return {{clients ? QStringLiteral(" C L I E N T") : QStringLiteral(" FOURNISSEUR"), 200, ColumnAlignment::Centre,
-                ColumnKind::Text},
+                ColumnKind::Words},
         {QStringLiteral("SOLDE INITIAL"), 100, ColumnAlignment::Right, ColumnKind::Amount},
         {clients ? QStringLiteral(" CREANCES") : QStringLiteral(" DETTES"), 100, ColumnAlignment::Right,
             ColumnKind::Amount},
@@ -50,7 +50,7 @@ QList<ModelColumn> balanceStateColumns(PartnerKind kind)
 QList<ModelColumn> marginColumns()
 {
     return {{QStringLiteral("Code"), 80, ColumnAlignment::Centre, ColumnKind::Text},
-        {QStringLiteral(" Désignation de l'article"), 250, ColumnAlignment::Centre, ColumnKind::Text},
+        {QStringLiteral(" Désignation de l'article"), 250, ColumnAlignment::Centre, ColumnKind::Words},
         {QStringLiteral(" Qté vendue"), 100, ColumnAlignment::Right, ColumnKind::Amount},
         {QStringLiteral(" Valeur achat"), 100, ColumnAlignment::Right, ColumnKind::Amount},
         {QStringLiteral(" Valeur vente"), 100, ColumnAlignment::Right, ColumnKind::Amount},

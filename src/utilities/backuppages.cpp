@@ -42,13 +42,14 @@ QTreeView *addBackupsList(QWidget *page, ListModel *model, const QColor &backgro
     QTreeView *list = createReportView(page, model, background);
     list->setGeometry(left, listTop, pageWidth, height);
     list->setAccessibleName(model->columns().first().title);
-    letGrow(list, Growth::Down);
+    letGrow(list, Growth::DownAndRight);
     return list;
 }
 
 ListModel *backupsListModel(const QString &title, QObject *parent)
 {
-    return new ListModel({{title, nameColumnWidth}, {QString(), trailingColumnWidth}}, parent);
+    return new ListModel(
+        {{title, nameColumnWidth, ColumnAlignment::Left, ColumnKind::Words}, {QString(), trailingColumnWidth}}, parent);
 }
 
 QLabel *addWarningLine(QWidget *page, int top)
@@ -91,7 +92,7 @@ void BackupPage::backUp()
 {
     if (!reportOutcome(whileBusy([this] { return makeBackup(backupName(m_day)); })))
         return;
-    dialogs().message(QStringLiteral("Terminé"), QStringLiteral("Sauvegarde terminée ! "));
+    dialogs().message(MessageKind::Information, QStringLiteral("Terminé"), QStringLiteral("Sauvegarde terminée ! "));
     emit backupsChanged();
 }
 
@@ -138,11 +139,13 @@ void RestorePage::restore()
 {
     const QString name = chosenLabel->text();
     if (name.isEmpty()) {
-        dialogs().message(QStringLiteral("Erreur"), QStringLiteral("Sélectionnez le dossier à restaurer ! "));
+        dialogs().message(
+            MessageKind::Warning, QStringLiteral("Erreur"), QStringLiteral("Sélectionnez le dossier à restaurer ! "));
         return;
     }
     if (backupsModel->rowCount() == 0) {
-        dialogs().message(QStringLiteral("Infos"), QStringLiteral("Il n'y a aucune sauvegarde à restaurer ! "));
+        dialogs().message(MessageKind::Information, QStringLiteral("Infos"),
+            QStringLiteral("Il n'y a aucune sauvegarde à restaurer ! "));
         return;
     }
     if (!dialogs().askYesNo(QStringLiteral("ATTENTION !"),
@@ -153,12 +156,15 @@ void RestorePage::restore()
     if (!isValidBackupName(name, m_currentYear))
         return;
     const Outcome restored = whileBusy([&name] { return restoreBackup(name); });
-    if (!reportOutcome(restored)) {
+    if (!databasesOpen()) {
         // Neither the restored files nor the replaced ones open: as at start, nothing can go on.
-        if (!databasesOpen())
-            endProgram();
+        dialogs().message(MessageKind::Critical, restored.title(), restored.message());
+        endProgram();
         return;
     }
+    if (!reportOutcome(restored))
+        return;
     emit dataReplaced();
-    dialogs().message(QStringLiteral("Terminé"), QStringLiteral("La base de données a été restaurée avec succès ! "));
+    dialogs().message(MessageKind::Information, QStringLiteral("Terminé"),
+        QStringLiteral("La base de données a été restaurée avec succès ! "));
 }

@@ -3,6 +3,7 @@
 #include "common/dialogs.h"
 #include "common/forms.h"
 #include "common/listmodel.h"
+#include "common/progress.h"
 #include "common/widgets.h"
 #include "utilities/backups.h"
 #include "utilities/busycursor.h"
@@ -63,17 +64,6 @@ constexpr int passwordTop = filesGroup.bottom() + 20;
 constexpr int resultsTop = passwordTop + 45;
 constexpr int resultsHeight = 330;
 
-QProgressBar *addProgressBar(QWidget *page, const QRect &geometry)
-{
-    auto *bar = new QProgressBar(page);
-    bar->setGeometry(geometry);
-    bar->setRange(0, progressSteps);
-    bar->setValue(0);
-    bar->setTextVisible(false);
-    bar->setAccessibleName(QStringLiteral("Progression"));
-    return bar;
-}
-
 void advance(QProgressBar *bar)
 {
     bar->setValue(std::min(progressSteps, bar->value() + progressStep));
@@ -85,7 +75,7 @@ void finish(QProgressBar *bar, const QString &message)
 {
     bar->setValue(progressSteps);
     bar->repaint();
-    dialogs().message(QStringLiteral("Terminé"), message);
+    dialogs().message(MessageKind::Information, QStringLiteral("Terminé"), message);
     bar->setValue(0);
 }
 
@@ -104,7 +94,7 @@ ClosingPage::ClosingPage(const QDate &day, QWidget *parent)
         setTextColour(line, closingWarningColour);
     }
     addFrame(this, progressFrame);
-    progressBar = addProgressBar(this, {left + 20, progressFrame.top() + 22, pageWidth - 200, 16});
+    progressBar = addProgressBar(this, {left + 20, progressFrame.top() + 22, pageWidth - 200, 16}, progressSteps);
     closeYearButton = addButton(this, QStringLiteral("Clôturer"),
         {left + pageWidth - 150, progressFrame.top() + 15, commandButton.width(), buttonHeight});
     nameWidgets({{title, "titleLabel"}, {progressBar, "progressBar"}, {closeYearButton, "closeYearButton"}});
@@ -154,13 +144,14 @@ InitialisationPage::InitialisationPage(const QDate &day, QWidget *parent)
         = addButton(this, QStringLiteral("Initialiser"), {left + pageWidth - 200, passwordTop - 3, 200, buttonHeight});
 
     resultsModel = new ListModel({{QString(20, QLatin1Char(' ')) + QStringLiteral("BASE DE DONNEES"), 200},
-                                     {QStringLiteral("FICHIER"), 200}, {QStringLiteral("OBSERVATIONS"), 300}},
+                                     {QStringLiteral("FICHIER"), 200, ColumnAlignment::Left, ColumnKind::Words},
+                                     {QStringLiteral("OBSERVATIONS"), 300, ColumnAlignment::Left, ColumnKind::Words}},
         this);
     resultsList = createReportView(this, resultsModel, resultsBackground);
     resultsList->setGeometry(left, resultsTop, pageWidth, resultsHeight);
     resultsList->setAccessibleName(QStringLiteral("Résultat de l'initialisation"));
-    letGrow(resultsList, Growth::Down);
-    progressBar = addProgressBar(this, {left, resultsTop + resultsHeight + 10, pageWidth, 16});
+    letGrow(resultsList, Growth::DownAndRight);
+    progressBar = addProgressBar(this, {left, resultsTop + resultsHeight + 10, pageWidth, 16}, progressSteps);
 
     nameWidgets({{title, "titleLabel"}, {accessCodeEdit, "accessCodeEdit"}, {selectAllButton, "selectAllButton"},
         {initialiseButton, "initialiseButton"}, {resultsList, "resultsList"}, {progressBar, "progressBar"}});

@@ -1,7 +1,9 @@
+#include "common/columnfit.h"
 #include "common/conversions.h"
 #include "common/forms.h"
 #include "common/screenfonts.h"
 #include "common/sharedvalues.h"
+#include "common/tabrows.h"
 #include "driving.h"
 #include "journals/documentjournalpage.h"
 #include "journals/fiscalstatepage.h"
@@ -21,7 +23,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,7 +51,7 @@ QStringList columnTitles(const QTreeView *list)
     const QAbstractItemModel *model = list->model();
     for (int column = 0; column < model->columnCount(); ++column)
         titles << model->headerData(column, Qt::Horizontal).toString() + u'/'
-                + QString::number(list->columnWidth(column));
+                + QString::number(minimumColumnWidths(list).value(column));
     return titles;
 }
 
@@ -367,8 +368,7 @@ void TestJournalsWindow::openJournalsWindowRunsUntilLeft()
             if (closeBox) {
                 window->close();
             } else {
-                QTabBar *bar = window->tabs->tabBar();
-                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(JournalsWindow::Close).center());
+                QTest::mouseClick(window->tabRows->tab(JournalsWindow::Close), Qt::LeftButton);
             }
         }
     });
@@ -420,6 +420,8 @@ void TestJournalsWindow::badPeriodOnEveryPage()
     QCOMPARE(page->period().to, to);
     click(page->showButton);
     QCOMPARE(db.dialogs.messages(), QStringList{QStringLiteral("Erreur|") + message});
+    // A refused period is an error the user puts right: the box shows the warning.
+    QCOMPARE(db.dialogs.shown.last().messageKind, MessageKind::Warning);
     QCOMPARE(rowCount(page->journalList), 0);
     if (page->progressBar)
         QCOMPARE(page->progressBar->value(), 0);

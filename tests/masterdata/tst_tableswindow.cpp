@@ -1,4 +1,6 @@
+#include "common/columnfit.h"
 #include "common/modulewindow.h"
+#include "common/tabrows.h"
 #include "masterdata/partnerpage.h"
 #include "masterdata/productpage.h"
 #include "masterdata/tableswindow.h"
@@ -10,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -20,8 +21,7 @@ namespace {
 
 void chooseTab(TablesWindow &window, int index)
 {
-    QTabBar *bar = window.tabs->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    QTest::mouseClick(window.tabRows->tab(index), Qt::LeftButton);
 }
 
 QStringList columnTitles(const QTreeView *list)
@@ -29,7 +29,7 @@ QStringList columnTitles(const QTreeView *list)
     QStringList titles;
     for (int column = 0; column < list->model()->columnCount(); ++column)
         titles << list->model()->headerData(column, Qt::Horizontal).toString() + QLatin1Char('/')
-                + QString::number(list->columnWidth(column));
+                + QString::number(minimumColumnWidths(list).value(column));
     return titles;
 }
 
@@ -136,7 +136,8 @@ void TestTablesWindow::listsFilledInOrder()
     QCOMPARE(rowTexts(products, 2), (QStringList{"3", "VIS", "V8", "VIS 8", "U", "1 200.00", "0.45", "0.80", "0.70"}));
     QCOMPARE(products->model()->index(2, 0).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
     QCOMPARE(products->model()->index(2, 4).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
-    QCOMPARE(products->model()->index(2, 8).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    QCOMPARE(
+        products->model()->index(2, 8).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
 
     QTreeView *clients = window.clientPage->recordsList;
     QCOMPARE(rowTexts(clients, 0)[1], QStringLiteral("ADAM"));

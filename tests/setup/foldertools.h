@@ -61,11 +61,21 @@ inline QString firstDifference(const QString &expected, const QString &actual, c
     return QString();
 }
 
+// The program file as the build names it.
+inline QString programFile(const QString &programName)
+{
+#ifdef Q_OS_WIN
+    return programName + QStringLiteral(".exe");
+#else
+    return programName;
+#endif
+}
+
 // An application folder as the build lays it out: the program beside its Data folder.
 inline void makeApplicationFolder(const QString &folder, const QString &programName)
 {
     const QDir dir(folder);
-    const QString program = dir.filePath(programName);
+    const QString program = dir.filePath(programFile(programName));
     writeFile(program, QByteArray("#!/bin/sh\npwd > launched.txt\n"));
     QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
     // Bytes a text copy would spoil: a NUL, CR LF and a lone CR.

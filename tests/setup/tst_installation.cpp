@@ -2,6 +2,7 @@
 #include "setup/installation.h"
 #include "setup/setupplaces.h"
 
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,7 +17,7 @@ private slots:
     void defaultDestination_data();
     void defaultDestination();
     void copiesEveryFileAndFolder();
-    void copyReplacesFilesAndKeepsOthers();
+    void reinstallUpdatesTheProgramAndKeepsTheData();
     void copyFailures_data();
     void copyFailures();
     void pathFileHoldsDestinationAndCrLf_data();
@@ -71,7 +72,8 @@ void TestInstallation::defaultDestination()
     foldertools::writeFile(dir.filePath(QStringLiteral("file")), "not a folder");
     const QString system = dir.filePath(systemFolder);
     const QString user = dir.filePath(QStringLiteral("home/Applications"));
-    QCOMPARE(installation::defaultDestination(system, user), QDir(systemChosen ? system : user).filePath(kProgramName));
+    QCOMPARE(QDir::fromNativeSeparators(installation::defaultDestination(system, user)),
+        QDir(systemChosen ? system : user).filePath(kProgramName));
 }
 
 void TestInstallation::copiesEveryFileAndFolder()
@@ -87,27 +89,42 @@ void TestInstallation::copiesEveryFileAndFolder()
     QVERIFY(!failure);
     const QString difference = foldertools::firstDifference(source, destination);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
-    QVERIFY(QFileInfo(QDir(destination).filePath(kProgramName)).isExecutable());
+    QVERIFY(QFileInfo(QDir(destination).filePath(foldertools::programFile(kProgramName))).isExecutable());
 }
 
-void TestInstallation::copyReplacesFilesAndKeepsOthers()
+// Installing over an earlier installation updates the program and adds what is missing, but an
+// existing file of its Data folder is the user's and stays, whatever the new one holds.
+void TestInstallation::reinstallUpdatesTheProgramAndKeepsTheData()
 {
     QTemporaryDir root;
     const QString source = root.filePath(QStringLiteral("DataFile"));
     foldertools::makeApplicationFolder(source, kProgramName);
+    const QDir sourceDir(source);
     const QDir destination(root.filePath(QStringLiteral("Selvano-v18")));
-    const QString oldData = destination.filePath(QStringLiteral("Data/param.db"));
-    foldertools::writeFile(oldData, "an older and longer parameter file");
-    QFile::setPermissions(oldData, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    const QString program = foldertools::programFile(kProgramName);
+    foldertools::writeFile(destination.filePath(program), "an older program");
+    // A read-only program file is replaced all the same.
+    QFile::setPermissions(destination.filePath(program), QFileDevice::ReadOwner);
+    foldertools::writeFile(destination.filePath(QStringLiteral("Data/param.db")), "the user's parameters");
+    foldertools::writeFile(destination.filePath(QStringLiteral("Data/archives/2023/facv.db")), "the user's archive");
     foldertools::writeFile(destination.filePath(QStringLiteral("Data/notes.txt")), "the user's own");
+    foldertools::writeFile(destination.filePath(QStringLiteral("sauvegardes/01022024/param.db")), "a backup");
 
     QVERIFY(!installation::copyFolder(source, destination.path()));
 
-    QCOMPARE(foldertools::readFile(oldData), QByteArray("parameters"));
+    QCOMPARE(foldertools::readFile(destination.filePath(program)), foldertools::readFile(sourceDir.filePath(program)));
+    QCOMPARE(foldertools::readFile(destination.filePath(QStringLiteral(".hidden"))), QByteArray("hidden too"));
+    QCOMPARE(foldertools::readFile(destination.filePath(QStringLiteral("Data/param.db"))),
+        QByteArray("the user's parameters"));
+    QCOMPARE(foldertools::readFile(destination.filePath(QStringLiteral("Data/archives/2023/facv.db"))),
+        QByteArray("the user's archive"));
     QCOMPARE(
         foldertools::readFile(destination.filePath(QStringLiteral("Data/notes.txt"))), QByteArray("the user's own"));
+    // A database the earlier installation lacked is added.
     QCOMPARE(foldertools::readFile(destination.filePath(QStringLiteral("Data/prod.db"))),
-        foldertools::readFile(QDir(source).filePath(QStringLiteral("Data/prod.db"))));
+        foldertools::readFile(sourceDir.filePath(QStringLiteral("Data/prod.db"))));
+    QCOMPARE(foldertools::readFile(destination.filePath(QStringLiteral("sauvegardes/01022024/param.db"))),
+        QByteArray("a backup"));
 }
 
 void TestInstallation::copyFailures_data()
@@ -133,10 +150,10 @@ void TestInstallation::copyFailures_data()
                                                             << "Selvano-v18/Data"
                                                             << ""
                                                             << "Selvano-v18" << folder << "Selvano-v18/Data";
-    QTest::newRow("file is a folder at the destination") << "DataFile"
-                                                         << ""
-                                                         << "Selvano-v18/Data/param.db/inside"
-                                                         << "Selvano-v18" << file << "Selvano-v18/Data/param.db";
+    const QString program = QStringLiteral("Selvano-v18/") + foldertools::programFile(kProgramName);
+    QTest::newRow("file is a folder at the destination")
+        << "DataFile"
+        << "" << program + QStringLiteral("/inside") << "Selvano-v18" << file << program;
 }
 
 void TestInstallation::copyFailures()
@@ -165,9 +182,17 @@ void TestInstallation::pathFileHoldsDestinationAndCrLf_data()
 {
     QTest::addColumn<QString>("destination");
     QTest::addColumn<QByteArray>("bytes");
+#ifdef Q_OS_WIN
+    QTest::newRow("plain") << "C:\\Program Files\\Selvano-v18" << QByteArray("C:\\Program Files\\Selvano-v18\r\n");
+    QTest::newRow("accents in UTF-8") << "D:\\Société\\Selvano-v18"
+                                      << QByteArray("D:\\Soci\xc3\xa9t\xc3\xa9\\Selvano-v18\r\n");
+    QTest::newRow("slashes written the Windows way")
+        << "D:/Gestion/Selvano-v18" << QByteArray("D:\\Gestion\\Selvano-v18\r\n");
+#else
     QTest::newRow("plain") << "/opt/Selvano-v18" << QByteArray("/opt/Selvano-v18\r\n");
     QTest::newRow("accents in UTF-8") << "/home/société/Selvano-v18"
                                       << QByteArray("/home/soci\xc3\xa9t\xc3\xa9/Selvano-v18\r\n");
+#endif
 }
 
 void TestInstallation::pathFileHoldsDestinationAndCrLf()
@@ -209,10 +234,18 @@ void TestInstallation::placesComeFromTheWorkingFolderAndTheUsersFolders()
     QDir::setCurrent(previousFolder);
     qputenv("HOME", previousHome);
     qputenv("XDG_DATA_HOME", previousDataHome);
-    QCOMPARE(places.sourceFolder, dir.filePath(QStringLiteral("DataFile")));
-    QCOMPARE(places.pathFileFolder, root.path());
+    QCOMPARE(QDir::fromNativeSeparators(places.sourceFolder), dir.filePath(QStringLiteral("DataFile")));
+    QCOMPARE(QDir(places.pathFileFolder), dir);
+#ifdef Q_OS_WIN
+    QCOMPARE(places.shortcut.desktopFolder, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    // The program folder when this user may write to it, else the root of drive C.
+    const QStringList destinations{
+        qEnvironmentVariable("ProgramFiles") + QStringLiteral("\\Selvano-v18"), QStringLiteral("C:\\Selvano-v18")};
+    QVERIFY2(destinations.contains(places.defaultDestination), qPrintable(places.defaultDestination));
+#else
     QCOMPARE(places.shortcut.menuFolder, dir.filePath(QStringLiteral("home/.local/share/applications")));
     QVERIFY(places.defaultDestination.endsWith(QStringLiteral("/Selvano-v18")));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestInstallation)

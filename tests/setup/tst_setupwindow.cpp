@@ -1,79 +1,67 @@
-#include "foldertools.h"
-#include "scripteddialogs.h"
-#include "setup/setupplaces.h"
-#include "setup/setupwindow.h"
+#include "setupfixture.h"
 
 #include <QImage>
-#include <QLabel>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 
-using Answer = SetupDialogs::Answer;
-using Shown = ScriptedSetupDialogs::Shown;
+#ifdef Q_OS_WIN
+#include "shelllinkreader.h"
+#endif
+
+using namespace setupfixture;
 
 namespace {
 
-const QString kProgramName = QStringLiteral("Selvano-v18");
+constexpr int kWindowHeight = 430;
+
+#ifdef Q_OS_WIN
+const QString kShortcutName = QStringLiteral("Selvano-v18.lnk");
+// The installer adds nothing to the application folder.
+const QStringList kMadeByInstaller;
+#else
 const QString kEntryName = QStringLiteral("Selvano-v18.desktop");
 // The launchers' icon is the one file the installer adds to the application folder.
 const QString kIconName = QStringLiteral("Selvano-v18.png");
-const Shown kFinished{QString(), QStringLiteral("Installation terminée!")};
-constexpr int kWindowHeight = 430;
+const QStringList kMadeByInstaller{kIconName};
+#endif
 
-// An installer's surroundings in a temporary folder: "DataFile" in its working folder, a home
-// with a desktop and a menu, and a folder for programs.
-struct Computer {
-    QTemporaryDir root;
-    SetupPlaces places;
+// The shortcut on the desktop, or the desktop entry on Linux.
+QString desktopShortcut(const Computer &computer)
+{
+#ifdef Q_OS_WIN
+    return QDir(computer.places.shortcut.desktopFolder).filePath(kShortcutName);
+#else
+    return QDir(computer.places.shortcut.desktopFolder).filePath(kEntryName);
+#endif
+}
 
-    Computer()
-    {
-        const QDir dir(root.path());
-        places.pathFileFolder = dir.filePath(QStringLiteral("setup"));
-        places.sourceFolder = dir.filePath(QStringLiteral("setup/DataFile"));
-        places.defaultDestination = dir.filePath(QStringLiteral("opt/Selvano-v18"));
-        places.shortcut.desktopFolder = dir.filePath(QStringLiteral("home/Bureau"));
-        places.shortcut.menuFolder = dir.filePath(QStringLiteral("home/.local/share/applications"));
-        foldertools::makeApplicationFolder(places.sourceFolder, kProgramName);
-    }
+// The shortcut points to the installed program and starts it in the installed folder.
+void checkShortcut(const Computer &computer, const QString &destination)
+{
+#ifdef Q_OS_WIN
+    const ShellLinkRead link = readShellLink(desktopShortcut(computer));
+    QVERIFY(link.loaded);
+    const QString folder = QDir::toNativeSeparators(destination) + QLatin1Char('\\');
+    QCOMPARE(link.target, folder + QStringLiteral("Selvano-v18.exe"));
+    QCOMPARE(link.workingFolder, folder);
+    QCOMPARE(link.description, QStringLiteral("Logiciel de gestion facturation réelle"));
+    QCOMPARE(link.iconFile, link.target);
+    QCOMPARE(link.iconIndex, 0);
+#else
+    QVERIFY(QFileInfo(desktopShortcut(computer)).isExecutable());
+    const QString menuEntry = QDir(computer.places.shortcut.menuFolder).filePath(kEntryName);
+    const QByteArray entry = foldertools::readFile(menuEntry);
+    QVERIFY(entry.contains("\nPath=" + destination.toUtf8() + "\n"));
+    const QString icon = QDir(destination).filePath(kIconName);
+    QVERIFY(entry.contains("\nIcon=" + icon.toUtf8() + "\n"));
+    QVERIFY(!QImage(icon).isNull());
+#endif
+}
 
-    QString path(const QString &relative) const { return QDir(root.path()).filePath(relative); }
-    QString pathFile() const { return QDir(places.pathFileFolder).filePath(QStringLiteral("PathFile.txt")); }
-    QString desktopEntry() const { return QDir(places.shortcut.desktopFolder).filePath(kEntryName); }
-    QString menuEntry() const { return QDir(places.shortcut.menuFolder).filePath(kEntryName); }
-};
-
-struct Window {
-    ScriptedSetupDialogs dialogs;
-    SetupWindow window;
-
-    explicit Window(const SetupPlaces &places)
-        : window(dialogs, places)
-    {
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            QTest::qFail("the installer's window was not shown", __FILE__, __LINE__);
-    }
-
-    template <typename T> T *find(const QString &name) const { return window.findChild<T *>(name); }
-    QLineEdit *destinationEdit() const { return find<QLineEdit>(QStringLiteral("destinationEdit")); }
-    QPushButton *installButton() const { return find<QPushButton>(QStringLiteral("installButton")); }
-    QPushButton *chooseFolderButton() const { return find<QPushButton>(QStringLiteral("chooseFolderButton")); }
-    QLabel *statusLabel() const { return find<QLabel>(QStringLiteral("statusLabel")); }
-    QProgressBar *progressBar() const { return find<QProgressBar>(QStringLiteral("progressBar")); }
-
-    void typeDestination(const QString &text)
-    {
-        destinationEdit()->clear();
-        QTest::keyClicks(destinationEdit(), text);
-    }
-    void clickInstall() { QTest::mouseClick(installButton(), Qt::LeftButton); }
-    bool buttonsEnabled() const { return installButton()->isEnabled() && chooseFolderButton()->isEnabled(); }
-};
+// The record of the destination: the native path and CR LF.
+QByteArray pathFileLine(const QString &destination)
+{
+    return QDir::toNativeSeparators(destination).toUtf8() + "\r\n";
+}
 
 } // namespace
 
@@ -87,7 +75,7 @@ private slots:
     void installs();
     void overwriteRefusedLeavesDestinationUntouched_data();
     void overwriteRefusedLeavesDestinationUntouched();
-    void overwriteAcceptedReplacesTheProgramFiles();
+    void overwriteAcceptedUpdatesTheProgramAndKeepsTheData();
     void copyFailureStopsTheInstallation_data();
     void copyFailureStopsTheInstallation();
     void shortcutFailureIsReportedAndInstallationGoesOn();
@@ -144,8 +132,8 @@ void TestSetupWindow::chooseFolder()
     QTest::mouseClick(w.chooseFolderButton(), Qt::LeftButton);
 
     QCOMPARE(w.dialogs.chooserTitles, QStringList{QStringLiteral("Sélectionnez un dossier de destination...")});
-    QCOMPARE(
-        w.destinationEdit()->text(), shown == QStringLiteral("unchanged") ? computer.places.defaultDestination : shown);
+    QCOMPARE(w.destinationEdit()->text(),
+        shown == QStringLiteral("unchanged") ? computer.places.defaultDestination : QDir::toNativeSeparators(shown));
     QVERIFY(w.dialogs.messages.isEmpty());
 }
 
@@ -159,6 +147,8 @@ void TestSetupWindow::installs_data()
     QTest::newRow("program folder itself") << "programs/Selvano-v18" << false << "programs/Selvano-v18";
     // Launchers start from anywhere: a folder typed relative to the installer's is made absolute.
     QTest::newRow("relative folder") << "programs/Gestion" << true << "programs/Gestion/Selvano-v18";
+    QTest::newRow("spaces and accents") << "Mes programmes/Société Générale" << false
+                                        << "Mes programmes/Société Générale/Selvano-v18";
 }
 
 void TestSetupWindow::installs()
@@ -176,16 +166,11 @@ void TestSetupWindow::installs()
 
     QDir::setCurrent(previousFolder);
     const QString destination = computer.path(installedIn);
-    const QString difference = foldertools::firstDifference(computer.places.sourceFolder, destination, {kIconName});
+    const QString difference
+        = foldertools::firstDifference(computer.places.sourceFolder, destination, kMadeByInstaller);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
-    QCOMPARE(foldertools::readFile(computer.pathFile()), destination.toUtf8() + "\r\n");
-    QVERIFY(QFileInfo(computer.desktopEntry()).isExecutable());
-    QVERIFY(QFileInfo::exists(computer.menuEntry()));
-    const QByteArray entry = foldertools::readFile(computer.menuEntry());
-    QVERIFY(entry.contains("\nPath=" + destination.toUtf8() + "\n"));
-    const QString icon = QDir(destination).filePath(kIconName);
-    QVERIFY(entry.contains("\nIcon=" + icon.toUtf8() + "\n"));
-    QVERIFY(!QImage(icon).isNull());
+    QCOMPARE(foldertools::readFile(computer.pathFile()), pathFileLine(destination));
+    checkShortcut(computer, destination);
     QVERIFY(w.dialogs.questions.isEmpty());
     QCOMPARE(w.dialogs.messages, QList<Shown>{kFinished});
     QCOMPARE(w.progressBar()->value(), 100);
@@ -215,15 +200,12 @@ void TestSetupWindow::overwriteRefusedLeavesDestinationUntouched()
 
     w.clickInstall();
 
-    const QList<Shown> question{{QStringLiteral("Dossier existant"),
-        QStringLiteral("ATTENTION, le dossier (") + destination
-            + QStringLiteral(") existe, s'il contient des fichiers ils seront écrasés. Voulez-vous continuer?")}};
-    QCOMPARE(w.dialogs.questions, question);
+    QCOMPARE(w.dialogs.questions, QList<Shown>{overwriteQuestion(QDir::toNativeSeparators(destination))});
     QCOMPARE(foldertools::entriesUnder(destination), before);
     QCOMPARE(foldertools::readFile(QDir(destination).filePath(QStringLiteral("Data/param.db"))),
         QByteArray("the user's parameters"));
     QVERIFY(!QFileInfo::exists(computer.pathFile()));
-    QVERIFY(!QFileInfo::exists(computer.desktopEntry()));
+    QVERIFY(!QFileInfo::exists(desktopShortcut(computer)));
     QVERIFY(w.dialogs.messages.isEmpty());
     QCOMPARE(w.destinationEdit()->text(), destination);
     QCOMPARE(w.progressBar()->value(), 0);
@@ -231,19 +213,27 @@ void TestSetupWindow::overwriteRefusedLeavesDestinationUntouched()
     QVERIFY(w.window.isVisible());
 }
 
-void TestSetupWindow::overwriteAcceptedReplacesTheProgramFiles()
+void TestSetupWindow::overwriteAcceptedUpdatesTheProgramAndKeepsTheData()
 {
     const Computer computer;
     const QString destination = computer.path(QStringLiteral("installed/Selvano-v18"));
-    foldertools::writeFile(QDir(destination).filePath(QStringLiteral("Data/param.db")), "the user's parameters");
+    const QDir installed(destination);
+    foldertools::writeFile(installed.filePath(QStringLiteral("Data/param.db")), "the user's parameters");
+    foldertools::writeFile(installed.filePath(foldertools::programFile(kProgramName)), "an older program");
     Window w(computer.places);
     w.typeDestination(destination);
     w.dialogs.answers << Answer::Yes;
 
     w.clickInstall();
 
-    QCOMPARE(w.dialogs.questions.size(), 1);
-    const QString difference = foldertools::firstDifference(computer.places.sourceFolder, destination, {kIconName});
+    QCOMPARE(w.dialogs.questions, QList<Shown>{overwriteQuestion(QDir::toNativeSeparators(destination))});
+    QCOMPARE(foldertools::readFile(installed.filePath(QStringLiteral("Data/param.db"))),
+        QByteArray("the user's parameters"));
+    // Everything else is the new installation's.
+    foldertools::writeFile(installed.filePath(QStringLiteral("Data/param.db")),
+        foldertools::readFile(QDir(computer.places.sourceFolder).filePath(QStringLiteral("Data/param.db"))));
+    const QString difference
+        = foldertools::firstDifference(computer.places.sourceFolder, destination, kMadeByInstaller);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
     QCOMPARE(w.dialogs.messages, QList<Shown>{kFinished});
 }
@@ -255,9 +245,9 @@ void TestSetupWindow::copyFailureStopsTheInstallation_data()
     QTest::newRow("destination cannot be created")
         << "file"
         << "Le dossier (%1/file/Selvano-v18) n'a pas pu être créé. L'installation est arrêtée.";
-    QTest::newRow("a file cannot be copied")
-        << "folder"
-        << "Le fichier (%1/file/Selvano-v18/Data/param.db) n'a pas pu être copié. L'installation est arrêtée.";
+    QTest::newRow("a file cannot be copied") << "folder"
+                                             << "Le fichier (%1/file/Selvano-v18/"
+            + foldertools::programFile(kProgramName) + ") n'a pas pu être copié. L'installation est arrêtée.";
     QTest::newRow("no DataFile") << "no source"
                                  << "Le dossier (%1/setup/DataFile) est introuvable. L'installation est arrêtée.";
 }
@@ -272,7 +262,7 @@ void TestSetupWindow::copyFailureStopsTheInstallation()
     if (obstacle == QStringLiteral("file"))
         foldertools::writeFile(computer.path(QStringLiteral("file")), "a file, not a folder");
     else if (obstacle == QStringLiteral("folder"))
-        QDir().mkpath(QDir(destination).filePath(QStringLiteral("Data/param.db/inside")));
+        QDir().mkpath(QDir(destination).filePath(foldertools::programFile(kProgramName) + QStringLiteral("/inside")));
     else
         QDir(computer.places.sourceFolder).removeRecursively();
     Window w(computer.places);
@@ -282,11 +272,11 @@ void TestSetupWindow::copyFailureStopsTheInstallation()
 
     w.clickInstall();
 
-    const QList<Shown> error{{QStringLiteral("Erreur"), text.arg(computer.root.path())}};
+    const QList<Shown> error{{QStringLiteral("Erreur"), QDir::toNativeSeparators(text.arg(computer.root.path()))}};
     QCOMPARE(w.dialogs.messages, error);
     QVERIFY(!QFileInfo::exists(computer.pathFile()));
-    QVERIFY(!QFileInfo::exists(computer.desktopEntry()));
-    QVERIFY(!QFileInfo::exists(computer.menuEntry()));
+    QVERIFY(!QFileInfo::exists(desktopShortcut(computer)));
+    QVERIFY(!QFileInfo::exists(computer.places.shortcut.menuFolder));
     QCOMPARE(w.statusLabel()->text(), QStringLiteral("Installation interrompue."));
     QCOMPARE(w.progressBar()->value(), 0);
     QCOMPARE(w.destinationEdit()->text(), destination);
@@ -305,7 +295,7 @@ void TestSetupWindow::shortcutFailureIsReportedAndInstallationGoesOn()
 
     QCOMPARE(w.dialogs.messages,
         (QList<Shown>{{QStringLiteral("Erreur"), QStringLiteral("Le raccourci n'a pas pu être créé")}, kFinished}));
-    QCOMPARE(foldertools::readFile(computer.pathFile()), computer.places.defaultDestination.toUtf8() + "\r\n");
+    QCOMPARE(foldertools::readFile(computer.pathFile()), pathFileLine(computer.places.defaultDestination));
     QVERIFY(!w.window.isVisible());
 }
 

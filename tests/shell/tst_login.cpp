@@ -97,6 +97,8 @@ void TestLogin::validation()
     QCOMPARE(login.result() == QDialog::Accepted, accepted);
     QCOMPARE(login.isVisible(), !accepted);
     QCOMPARE(db.dialogs.messages(), accepted ? QStringList() : QStringList{wrongCode});
+    if (!accepted)
+        QCOMPARE(db.dialogs.shown.last().messageKind, MessageKind::Warning);
 }
 
 // A year closed on a new Data folder writes the parameter row: the next start still opens with

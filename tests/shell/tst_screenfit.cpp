@@ -1,32 +1,45 @@
+#include "common/columnfit.h"
 #include "common/forms.h"
 #include "common/modulewindow.h"
+#include "common/progress.h"
+#include "common/tabrows.h"
+#include "generatedshop.h"
 #include "journals/journalswindow.h"
 #include "masterdata/tableswindow.h"
 #include "shell/parameterswindow.h"
 #include "stock/stockwindow.h"
+#include "testsupport.h"
 #include "treasury/treasurywindow.h"
 #include "utilities/utilitieswindow.h"
-#include "testsupport.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include <functional>
+#include <memory>
 
-// Every window used on the screens people have: a 1366×768 laptop reaches every field (the page
-// scrolls where the screen is smaller than its design), a 1920×1080 screen gives its room to the
-// main lists. Each screen runs in a program of its own, as the screen is chosen at start.
+// Every window used on the screens people have, on a generated shop's worth of rows: a 1366×768
+// laptop reaches every field (the page scrolls where the screen is smaller than its design) and
+// reads every tab's caption whole, a 1920×1080 screen gives its room to the main lists, whose
+// text columns take the room before any text is cut, and every progress bar shows its
+// percentage alike. Each screen runs in a program of its own, as the screen is chosen at start.
 
 namespace {
 
@@ -65,28 +78,132 @@ QStringList unreachable(const QWidget *window, const QWidget *page, const QStrin
     return found;
 }
 
-// Run in the child: builds each window on this screen, prints what cannot be reached and the
-// height of every growing list, one per line.
+// Every tab's caption shown whole in the window, the tab control's own bar (which would scroll)
+// hidden, and the tabs taking the whole window.
+QStringList unreadableTabs(const ModuleWindow &window, const QString &name)
+{
+    QStringList found;
+    if (!window.tabs->tabBar()->isHidden())
+        found << name + QStringLiteral(": the tab bar scrolls");
+    if (!tabsFillTheWindow(window))
+        found << name + QStringLiteral(": the tabs leave room in the window");
+    // The window takes the screen below its title bar, its frame included, up to the rounding of a
+    // scaled screen.
+    constexpr int rounding = 2;
+    const QSize screen = window.screen()->availableGeometry().size();
+    const QSize frame = window.frameGeometry().size();
+    if (qAbs(frame.width() - screen.width()) > rounding || qAbs(frame.height() - screen.height()) > rounding)
+        found << name
+                + QStringLiteral(": the window leaves part of the screen (%1×%2 of %3×%4)")
+                      .arg(frame.width())
+                      .arg(frame.height())
+                      .arg(screen.width())
+                      .arg(screen.height());
+    for (int index = 0; index < window.tabs->count(); ++index) {
+        const PageTab *tab = window.tabRows->tab(index);
+        const QString where = name + QStringLiteral(": tab ") + window.tabs->tabText(index).trimmed();
+        if (!tab || !tab->isVisible()) {
+            found << where + QStringLiteral(" not shown");
+            continue;
+        }
+        const QRect inWindow(tab->mapTo(&window, QPoint(0, 0)), tab->size());
+        if (!window.rect().contains(inWindow) || tab->width() < tab->sizeHint().width())
+            found << where + QStringLiteral(" cut");
+    }
+    return found;
+}
+
+// What a report page shows once asked: a wide period, the first partner or product, "Afficher".
+void showReport(QWidget *page)
+{
+    const QDate wide(QDate::currentDate().year() - 1, 12, 1);
+    for (QDateEdit *date : page->findChildren<QDateEdit *>()) {
+        if (date->objectName() == QLatin1String("fromDateEdit") || date->objectName() == QLatin1String("firstDateEdit"))
+            date->setDate(wide);
+    }
+    for (QComboBox *box : page->findChildren<QComboBox *>()) {
+        const bool choice
+            = box->objectName() == QLatin1String("nameBox") || box->objectName() == QLatin1String("designationBox");
+        if (choice && box->currentText().isEmpty() && box->count() > 0)
+            box->setCurrentIndex(0);
+    }
+    if (auto *show = page->findChild<QAbstractButton *>(QStringLiteral("showButton")))
+        show->click();
+    QApplication::processEvents();
+}
+
+// A growing list whose columns leave part of it empty, or cut a text while some column has more
+// room than its minimum and its text need.
+QStringList cutTexts(const QTreeView *list, const QString &where)
+{
+    QStringList found;
+    const QHeaderView *header = list->header();
+    const QAbstractItemView *view = list;
+    const QList<int> minimums = minimumColumnWidths(list);
+    int widths = 0;
+    int slack = 0;
+    QStringList cut;
+    for (int column = 0; column < header->count(); ++column) {
+        const QString title = list->model()->headerData(column, Qt::Horizontal).toString().trimmed();
+        const int width = list->columnWidth(column);
+        const int text
+            = title.isEmpty() ? 0 : std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
+        widths += width;
+        if (text > width)
+            cut << title;
+        slack += std::max(0, width - std::max(minimums.value(column), text));
+    }
+    if (widths < list->viewport()->width() - 1)
+        found << where + QStringLiteral(": its columns leave room");
+    if (!cut.isEmpty() && (slack > 1 || widths < list->viewport()->width() - 1))
+        found << where + QStringLiteral(": cut while the list has room: ") + cut.join(QStringLiteral(", "));
+    return found;
+}
+
+// Every bar shows its percentage as the program's bars do.
+QStringList unlikeBars(const QWidget *window, const QString &name)
+{
+    QStringList found;
+    const std::unique_ptr<QProgressBar> model(addProgressBar(nullptr, {}, 1));
+    for (const QProgressBar *bar : window->findChildren<QProgressBar *>()) {
+        if (!bar->isTextVisible() || bar->format() != model->format() || bar->alignment() != model->alignment())
+            found << name + QLatin1Char('/') + bar->objectName()
+                    + QStringLiteral(": its percentage is not shown alike");
+    }
+    return found;
+}
+
+// Run in the child: builds each window on this screen, prints what cannot be reached or read and
+// the height of every growing list, one per line.
 int checkWindowsOnThisScreen()
 {
-    TestDatabase db;
+    GeneratedShop shop;
     QStringList lines;
     const auto checkModuleWindow = [&lines](ModuleWindow &window, const QString &name) {
         window.showOnTab(0);
         window.setGeometry(window.screen()->availableGeometry());
+        QApplication::processEvents();
+        for (const QString &problem : unreadableTabs(window, name) + unlikeBars(&window, name))
+            lines << QStringLiteral("problem\t") + problem;
         for (int tab = 0; tab < window.tabs->count() - 1; ++tab) {
             window.tabs->setCurrentIndex(tab);
             QApplication::processEvents();
             QWidget *page = window.page(tab);
+            showReport(page);
             const QString where = name + QLatin1Char('/') + window.tabs->tabText(tab).trimmed();
             for (const QString &problem : unreachable(&window, page, where))
-                lines << QStringLiteral("unreachable\t") + problem;
+                lines << QStringLiteral("problem\t") + problem;
             for (const QWidget *list : page->findChildren<QWidget *>()) {
-                if (growthOf(list))
-                    lines << QStringLiteral("list\t%1/%2\t%3\t%4")
-                                 .arg(where, list->objectName())
-                                 .arg(list->height())
-                                 .arg(list->property("designedHeight").toInt());
+                if (!growthOf(list))
+                    continue;
+                lines << QStringLiteral("list\t%1/%2\t%3\t%4")
+                             .arg(where, list->objectName())
+                             .arg(list->height())
+                             .arg(list->property("designedHeight").toInt());
+                if (const auto *view = qobject_cast<const QTreeView *>(list)) {
+                    for (const QString &problem : cutTexts(view, where + QLatin1Char('/') + list->objectName()))
+                        lines << QStringLiteral("problem\t") + problem;
+                }
             }
         }
     };
@@ -114,7 +231,7 @@ int checkWindowsOnThisScreen()
         ParametersWindow parameters;
         parameters.show();
         if (!parameters.screen()->availableGeometry().contains(parameters.geometry()))
-            lines << QStringLiteral("unreachable\tparameters: the window runs past the screen");
+            lines << QStringLiteral("problem\tparameters: the window runs past the screen");
     }
     for (const QString &line : lines)
         printf("%s\n", qPrintable(line));
@@ -126,9 +243,10 @@ struct ListHeight {
     int designed;
 };
 
-// Runs the check on a screen of that size; the problems found and the growing lists' heights.
+// Runs the check on a screen of that size; what cannot be reached or read, and the growing lists'
+// heights.
 struct ScreenReport {
-    QStringList unreachable;
+    QStringList problems;
     QHash<QString, ListHeight> lists;
 };
 
@@ -158,8 +276,8 @@ ScreenReport checkOnScreen(int width, int height, double scale)
     ScreenReport report;
     for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
         const QStringList parts = QString::fromUtf8(line).split(QLatin1Char('\t'));
-        if (parts.value(0) == QLatin1String("unreachable"))
-            report.unreachable << parts.value(1);
+        if (parts.value(0) == QLatin1String("problem"))
+            report.problems << parts.value(1);
         else if (parts.value(0) == QLatin1String("list"))
             report.lists.insert(parts.value(1), {parts.value(2).toInt(), parts.value(3).toInt()});
     }
@@ -193,7 +311,7 @@ void TestScreenFit::everythingReachable()
     QFETCH(int, height);
     QFETCH(double, scale);
     const ScreenReport report = checkOnScreen(width, height, scale);
-    QVERIFY2(report.unreachable.isEmpty(), qPrintable(report.unreachable.join(QLatin1Char('\n'))));
+    QVERIFY2(report.problems.isEmpty(), qPrintable(report.problems.join(QLatin1Char('\n'))));
     QVERIFY(!report.lists.isEmpty());
     for (auto list = report.lists.cbegin(); list != report.lists.cend(); ++list)
         QVERIFY2(list->shown >= list->designed, qPrintable(list.key()));

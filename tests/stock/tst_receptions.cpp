@@ -1,3 +1,4 @@
+#include "common/columnfit.h"
 #include "common/conversions.h"
 #include "common/returnkeys.h"
 #include "documents/numberlists.h"
@@ -127,10 +128,7 @@ void TestReceptions::layoutShowsEveryControl()
         (QStringList{"Imprimer", "Annuler la réception", "Supprimer la ligne sélectionnée", "Nouvelle réception",
             "Valider", "ENREGISTRER LE BON DE RECEPTION"}));
     QCOMPARE(page.linesList->headerItem()->text(1), QStringLiteral(" Désignation du produit"));
-    const QList<int> widths{page.linesList->columnWidth(0), page.linesList->columnWidth(1),
-        page.linesList->columnWidth(2), page.linesList->columnWidth(3), page.linesList->columnWidth(4),
-        page.linesList->columnWidth(5)};
-    QCOMPARE(widths, (QList<int>{40, 300, 90, 80, 100, 100}));
+    QCOMPARE(minimumColumnWidths(page.linesList), (QList<int>{40, 300, 90, 80, 100, 100}));
     QCOMPARE(page.linesList->viewport()->palette().color(QPalette::Base), QColor(217, 252, 242));
     QCOMPARE(page.selectionList->viewport()->palette().color(QPalette::Base), QColor(208, 242, 245));
     QVERIFY(page.totalHtEdit->isReadOnly());

@@ -174,11 +174,12 @@ void TestStockReportPages::journalAtCostShowsProductsInStock()
             {"1", "VIS 6MM", "10.00", "5.00", "0.00", "1.00", "3.00", "11.00", "2.50", "27.50"},
             {"", "", "", "", "", "", "", "", "T O T A L", "57.50"},
         }));
-    // Every product gone through, told as k/N, the count emptied at the end.
-    QCOMPARE(page.progressBar->maximum(), 3);
-    QCOMPARE(page.progressBar->value(), 3);
+    // Every row of the figures read, told as k/N, the count emptied at the end.
+    const QString all = QString::number(page.progressBar->maximum());
+    QVERIFY(page.progressBar->maximum() > 3);
+    QCOMPARE(page.progressBar->value(), page.progressBar->maximum());
     QVERIFY(!progress.isEmpty());
-    QVERIFY(counted.texts.contains(QStringLiteral("3/3")));
+    QVERIFY(counted.texts.contains(all + u'/' + all));
     QCOMPARE(page.progressLabel->text(), QString());
     QVERIFY(tabs.db.dialogs.shown.isEmpty());
 

@@ -94,7 +94,7 @@ private slots:
     void stockNotAboveZeroHidden();
     void familyFilter_data();
     void familyFilter();
-    void progressCountsEveryProduct();
+    void progressFollowsTheRowsAsTheyAreRead();
     void retailPriceIsEachProductsOwn();
     void totalRowsAndColours();
     void valueBeyond64BitsIsRefused();
@@ -219,7 +219,7 @@ void TestStockReports::familyFilter()
     }
 }
 
-void TestStockReports::progressCountsEveryProduct()
+void TestStockReports::progressFollowsTheRowsAsTheyAreRead()
 {
     TestDatabase db;
     for (int code = 1; code <= 4; ++code) {
@@ -227,15 +227,37 @@ void TestStockReports::progressCountsEveryProduct()
             .family = QString::fromLatin1(code % 2 ? "A" : "B"),
             .designation = QStringLiteral("P%1").arg(code)});
     }
-    QList<QPair<int, int>> told;
+    // Enough reception lines for the read to tell its progress on the way, not only at its end.
+    constexpr qint64 lines = 5000;
+    exec(Db::br,
+        "with recursive n(i) as (select 1 union all select i + 1 from n where i < ?) "
+        "insert into fbr (Numdoc, CodeProd, Qte) select i, 1 + i % 4, 100 from n",
+        {lines});
+    exec(Db::facv, "insert into facv (Numdoc, CodeProd, Qte, statut) values (1, 1, 300, '1')");
+
+    QList<QPair<qint64, qint64>> told;
     const std::optional<std::vector<ProductStock>> records
-        = buildStockRecords(QStringLiteral("A"), [&](int done, int total) {
+        = buildStockRecords(QStringLiteral("A"), [&](qint64 done, qint64 total) {
               told.append({done, total});
           });
     QVERIFY(records);
     QCOMPARE(records->size(), size_t(2));
-    // Filtered products are gone through as well.
-    QCOMPARE(told, (QList<QPair<int, int>>{{1, 4}, {2, 4}, {3, 4}, {4, 4}}));
+    QCOMPARE(records->front().quantities.received, lines / 4 * 100);
+    QCOMPARE(records->front().quantities.invoiced, 300);
+
+    // The products, then every line of the three files: told from the products read to the end,
+    // never going back, and on the way through the receptions.
+    const qint64 total = 4 + lines + 1;
+    QVERIFY(told.size() > 2);
+    QCOMPARE(told.first(), (QPair<qint64, qint64>{4, total}));
+    QCOMPARE(told.last(), (QPair<qint64, qint64>{total, total}));
+    bool onTheWay = false;
+    for (int i = 1; i < told.size(); ++i) {
+        QCOMPARE(told[i].second, total);
+        QVERIFY(told[i].first >= told[i - 1].first);
+        onTheWay = onTheWay || (told[i].first > 4 && told[i].first < 4 + lines);
+    }
+    QVERIFY(onTheWay);
 }
 
 void TestStockReports::retailPriceIsEachProductsOwn()

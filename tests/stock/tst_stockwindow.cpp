@@ -1,3 +1,4 @@
+#include "common/columnfit.h"
 #include "common/conversions.h"
 #include "common/screenfonts.h"
 #include "documents/numberlists.h"
@@ -99,8 +100,7 @@ void TestStockWindow::nineTabsInOrder()
     QCOMPARE(window.page(StockWindow::StockCard), window.stockCardPage);
     QCOMPARE(window.windowTitle(), QStringLiteral("Logiciel de gestion commerciale"));
     QCOMPARE(window.palette().color(QPalette::Window), QColor(196, 187, 233));
-    const QSize desktop = QGuiApplication::primaryScreen()->size();
-    QCOMPARE(window.tabs->geometry(), QRect(10, 10, desktop.width() - 50, desktop.height() - 100));
+    QVERIFY(tabsFillTheWindow(window));
 }
 
 void TestStockWindow::titlesInTheTitleFont()
@@ -176,7 +176,7 @@ void TestStockWindow::listColumns()
     QList<int> shownWidths;
     for (int i = 0; i < tree->model()->columnCount(); ++i) {
         shownTitles << tree->model()->headerData(i, Qt::Horizontal).toString();
-        shownWidths << tree->columnWidth(i);
+        shownWidths << minimumColumnWidths(tree).value(i);
     }
     QCOMPARE(shownTitles, titles);
     QCOMPARE(shownWidths, widths);

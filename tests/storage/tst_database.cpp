@@ -305,8 +305,9 @@ void TestDatabase_::unusableFilesAreUnopenable()
         closeDatabases();
     } else {
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        // Whoever runs the tests as root may write anyway; then there is nothing to refuse.
-        if (QFileInfo(path).isWritable())
+        // Whoever runs the tests as root may write anyway, and so may Windows programs under a Wine
+        // run by root (the read-only attribute is a permission bit root ignores): nothing to refuse.
+        if (QFile(path).open(QIODevice::ReadWrite))
             QSKIP("this user can write read-only files");
     }
     QCOMPARE(openDatabases(data), nativeName("br"));

@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include "common/modulewindow.h"
+#include "common/tabrows.h"
 #include "datafolder.h"
 #include "driving.h"
 
@@ -26,9 +28,9 @@ template <typename T> T ScriptedDialogs::take(const char *kind, T fallback)
     return std::get<T>(m_answers.dequeue());
 }
 
-void ScriptedDialogs::message(const QString &title, const QString &text)
+void ScriptedDialogs::message(MessageKind kind, const QString &title, const QString &text)
 {
-    shown.append({QStringLiteral("message"), title, text});
+    shown.append({QStringLiteral("message"), title, text, kind});
 }
 
 bool ScriptedDialogs::askYesNo(const QString &title, const QString &text)
@@ -233,4 +235,14 @@ bool ScriptedDialogs::openWithDesktop(const QString &path)
 QString isoDay(const QString &date)
 {
     return date.mid(6, 4) + date.mid(3, 2) + date.left(2);
+}
+
+bool tabsFillTheWindow(const ModuleWindow &window)
+{
+    constexpr int margin = 10;
+    const QRect rows = window.tabRows->geometry();
+    const QRect pages = window.tabs->geometry();
+    return rows.topLeft() == QPoint(margin, margin) && rows.width() == window.width() - 2 * margin
+        && pages.left() == margin && pages.width() == rows.width() && pages.top() <= rows.bottom() + 1
+        && pages.bottom() == window.height() - margin - 1;
 }

@@ -26,9 +26,11 @@ public:
         QString kind; // "message", "yesno", "yesnocancel", "input", "folder", "printer", "save"
         QString title;
         QString text;
+        // What a message told, which its icon shows; questions and choosers leave it as it is.
+        MessageKind messageKind = MessageKind::Information;
     };
 
-    void message(const QString &title, const QString &text) override;
+    void message(MessageKind kind, const QString &title, const QString &text) override;
     bool askYesNo(const QString &title, const QString &text) override;
     Answer askYesNoCancel(const QString &title, const QString &text) override;
     QString input(const QString &title, const QString &prompt, const QString &defaultText) override;
@@ -133,6 +135,11 @@ class QWidget;
 QLabel *valueByCaption(const QWidget *window, const QString &caption);
 // What a screen reader reads as a widget's name.
 QString accessibleName(QWidget *widget);
+
+class ModuleWindow;
+// True when a module window's tabs take the whole window, the window's colour showing only as an
+// even margin around them.
+bool tabsFillTheWindow(const ModuleWindow &window);
 
 // The input fields of a window that a person (or a screen reader) could not find by a caption:
 // neither a label naming them as buddy nor an accessible name. Their object names are returned.

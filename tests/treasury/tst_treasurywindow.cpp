@@ -167,8 +167,7 @@ void TestTreasuryWindow::tenTabsInOrder()
     QCOMPARE(window.supplierBalancePage->kind(), PartnerKind::Supplier);
     QCOMPARE(window.windowTitle(), QStringLiteral("Logiciel de gestion commerciale - Trésorerie"));
     QCOMPARE(window.palette().color(QPalette::Window), QColor(121, 230, 143));
-    const QSize desktop = QGuiApplication::primaryScreen()->size();
-    QCOMPARE(window.tabs->geometry(), QRect(10, 10, desktop.width() - 50, desktop.height() - 100));
+    QVERIFY(tabsFillTheWindow(window));
 }
 
 void TestTreasuryWindow::titlesInTheTitleFont()

@@ -66,6 +66,19 @@ QList<QStringList> rowsInBackup(const QString &folder, Db::Connection connection
     return rows;
 }
 
+#ifdef Q_OS_WIN
+// Whether this system renames a folder while another program's connection holds a file of it open.
+bool renamesFoldersInUse()
+{
+    QTemporaryDir dir;
+    const QString data = QDir(dir.path()).filePath(QStringLiteral("Data"));
+    if (!makeDataFolder(data))
+        return false;
+    LockHolder other(data, Db::facv, LockKind::Read);
+    return QDir().rename(data, data + QStringLiteral("-moved"));
+}
+#endif
+
 } // namespace
 
 class TestBackups : public QObject {
@@ -86,6 +99,9 @@ private slots:
     void refusedRestoreLeavesDataAsItWas_data();
     void refusedRestoreLeavesDataAsItWas();
     void interruptedRestoreIsUndoneAtStart();
+#ifdef Q_OS_WIN
+    void restoreWhileAnotherProgramHasTheFilesOpen();
+#endif
 };
 
 void TestBackups::names_data()
@@ -394,6 +410,34 @@ void TestBackups::interruptedRestoreIsUndoneAtStart()
         (QStringList{"Data", "sauvegardes"}));
     QCOMPARE(figures(), saved);
 }
+
+#ifdef Q_OS_WIN
+// Windows does not rename a folder whose files another program holds open: a restore while a
+// second copy of the program has Data open stops and leaves Data as it was.
+void TestBackups::restoreWhileAnotherProgramHasTheFilesOpen()
+{
+    if (renamesFoldersInUse())
+        QSKIP("this system renames a folder whose files another program holds open (Wine does, Windows does not)");
+    TestDatabase db;
+    someTrade();
+    const QString name = QStringLiteral("12122026");
+    QVERIFY(makeBackup(name).isDone());
+    exec(Db::client, "update fclient set Si=1");
+    const QList<QList<QStringList>> current = figures();
+
+    Outcome outcome = Outcome::done();
+    {
+        LockHolder other(db.dataFolder(), Db::facv, LockKind::Read);
+        outcome = restoreBackup(name);
+    }
+    QVERIFY(outcome.isRefused());
+    QCOMPARE(outcome.message(),
+        QStringLiteral("La restauration du dossier ") + QDir::toNativeSeparators(backupFolder(name))
+            + QStringLiteral(" est impossible : le dossier ") + QDir::toNativeSeparators(db.dataFolder())
+            + QStringLiteral(" ne peut pas être remplacé.\nLa base de données actuelle n'a pas été modifiée."));
+    QCOMPARE(figures(), current);
+}
+#endif
 
 QTEST_MAIN(TestBackups)
 #include "tst_backups.moc"

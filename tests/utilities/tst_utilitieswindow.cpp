@@ -1,6 +1,7 @@
 #include "common/listmodel.h"
 #include "common/programend.h"
 #include "common/sharedvalues.h"
+#include "common/tabrows.h"
 #include "driving.h"
 #include "records.h"
 #include "testsupport.h"
@@ -20,7 +21,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -177,8 +177,7 @@ void TestUtilitiesWindow::openUtilitiesWindowRunsUntilLeft()
             if (!window || !window->isVisible())
                 continue;
             shownTab = window->tabs->currentIndex();
-            QTabBar *bar = window->tabs->tabBar();
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(UtilitiesWindow::Close).center());
+            QTest::mouseClick(window->tabRows->tab(UtilitiesWindow::Close), Qt::LeftButton);
         }
     });
     openUtilitiesWindow(2);
@@ -198,6 +197,7 @@ void TestUtilitiesWindow::backupFromTheWindow()
 
     click(window.backupPage->backupButton);
     QCOMPARE(db.dialogs.messages(), QStringList{"Terminé|Sauvegarde terminée ! "});
+    QCOMPARE(db.dialogs.shown.last().messageKind, MessageKind::Information);
     // The wait cursor of the copy is gone.
     QVERIFY(!QGuiApplication::overrideCursor());
     QCOMPARE(checkDatabaseFile(QDir(backupFolder("09122026")).filePath("client.db"), databaseFiles()[1]), QString());
@@ -307,6 +307,7 @@ void TestUtilitiesWindow::restoreWhoseFilesCannotBeOpenedEndsTheProgram()
     setProgramEndHandler({});
     QCOMPARE(db.dialogs.messages(),
         QStringList{QStringLiteral("Info|") + unopenedFileMessage(QDir::toNativeSeparators("Data/bank.db"))});
+    QCOMPARE(db.dialogs.shown.last().messageKind, MessageKind::Critical);
     QCOMPARE(endings, 1);
     QVERIFY(!databasesOpen());
     QVERIFY(!QGuiApplication::overrideCursor());

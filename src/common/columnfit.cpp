@@ -1,0 +1,168 @@
+#include "common/columnfit.h"
+
+#include <QEvent>
+#include <QHash>
+#include <QHeaderView>
+#include <QTimer>
+#include <QTreeView>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+constexpr const char *minimumsProperty = "selvanoMinimumColumnWidths";
+
+int sum(const QList<int> &values)
+{
+    return std::accumulate(values.cbegin(), values.cend(), 0);
+}
+
+// Shares `room` among the columns in proportion to their weights; what rounding leaves goes to
+// the heaviest.
+void shareByWeight(QList<int> &widths, const QList<int> &columns, const QList<int> &weights, int room)
+{
+    const qint64 total = std::accumulate(weights.cbegin(), weights.cend(), qint64(0));
+    if (total <= 0 || room <= 0)
+        return;
+    int given = 0;
+    for (int i = 0; i < columns.size(); ++i) {
+        const int share = int(qint64(room) * weights[i] / total);
+        widths[columns[i]] += share;
+        given += share;
+    }
+    const auto heaviest = std::max_element(weights.cbegin(), weights.cend()) - weights.cbegin();
+    widths[columns[heaviest]] += room - given;
+}
+
+// Keeps a list's columns sharing its room as its width and its rows change, and remembers the
+// columns the user sized by hand.
+class ColumnFitter : public QObject {
+public:
+    ColumnFitter(QTreeView *list, const QList<int> &minimums, const QList<int> &wordColumns)
+        : QObject(list)
+        , m_list(list)
+        , m_wordColumns(wordColumns)
+        , m_minimums(minimums)
+    {
+        // A narrow column (a spacer) keeps the width it was given.
+        if (!minimums.isEmpty()) {
+            const int narrowest = *std::min_element(minimums.cbegin(), minimums.cend());
+            list->header()->setMinimumSectionSize(std::min(narrowest, list->header()->minimumSectionSize()));
+        }
+        for (int column = 0; column < minimums.size(); ++column)
+            list->setColumnWidth(column, minimums[column]);
+        list->setProperty(minimumsProperty, QVariant::fromValue(m_minimums));
+        m_pending.setSingleShot(true);
+        m_pending.setInterval(0);
+        connect(&m_pending, &QTimer::timeout, this, &ColumnFitter::fit);
+        list->viewport()->installEventFilter(this);
+        connect(list->header(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+            if (!m_fitting)
+                m_userWidths.insert(column, width);
+        });
+        // Rows come one by one into some lists: their widths are fitted once they have all come.
+        QAbstractItemModel *model = list->model();
+        const auto later = [this] { m_pending.start(); };
+        connect(model, &QAbstractItemModel::modelReset, this, later);
+        connect(model, &QAbstractItemModel::layoutChanged, this, later);
+        connect(model, &QAbstractItemModel::rowsInserted, this, later);
+        connect(model, &QAbstractItemModel::dataChanged, this, later);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize && m_list->viewport()->width() != m_fittedWidth)
+            fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void fit()
+    {
+        m_pending.stop();
+        QHeaderView *header = m_list->header();
+        const int count = std::min(int(m_minimums.size()), header->count());
+        QList<int> minimums;
+        QList<int> textWidths;
+        QList<int> words;
+        for (int column = 0; column < count; ++column) {
+            const auto user = m_userWidths.constFind(column);
+            if (user != m_userWidths.constEnd()) {
+                minimums << *user;
+                textWidths << 0;
+                continue;
+            }
+            // An untitled column only keeps the others apart: it keeps its width.
+            if (m_list->model()->headerData(column, Qt::Horizontal).toString().trimmed().isEmpty()) {
+                minimums << m_minimums[column];
+                textWidths << 0;
+                continue;
+            }
+            minimums << m_minimums[column];
+            // The view's own measure of its rows' text, public through its base.
+            const QAbstractItemView *view = m_list;
+            textWidths << std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
+            if (m_wordColumns.contains(column))
+                words << column;
+        }
+        m_fittedWidth = m_list->viewport()->width();
+        const QList<int> widths = shareColumnRoom(minimums, textWidths, words, m_fittedWidth);
+        m_fitting = true;
+        for (int column = 0; column < count; ++column)
+            header->resizeSection(column, widths[column]);
+        m_fitting = false;
+    }
+
+    QTreeView *m_list;
+    QList<int> m_wordColumns;
+    QList<int> m_minimums;
+    QHash<int, int> m_userWidths;
+    QTimer m_pending;
+    int m_fittedWidth = -1;
+    bool m_fitting = false;
+};
+
+} // namespace
+
+QList<int> shareColumnRoom(
+    const QList<int> &minimums, const QList<int> &textWidths, const QList<int> &wordColumns, int room)
+{
+    QList<int> widths = minimums;
+    int free = room - sum(minimums);
+    if (free <= 0)
+        return widths;
+    QList<int> columns;
+    QList<int> needs;
+    for (int column = 0; column < minimums.size(); ++column) {
+        const int need = textWidths.value(column) - minimums[column];
+        if (need > 0) {
+            columns << column;
+            needs << need;
+        }
+    }
+    // Too little room for every cut text: each gets its part of what there is.
+    if (sum(needs) >= free) {
+        shareByWeight(widths, columns, needs, free);
+        return widths;
+    }
+    for (int i = 0; i < columns.size(); ++i)
+        widths[columns[i]] += needs[i];
+    free -= sum(needs);
+    QList<int> weights;
+    for (int column : wordColumns)
+        weights << minimums.value(column);
+    shareByWeight(widths, wordColumns, weights, free);
+    return widths;
+}
+
+void fitColumnsToRoom(QTreeView *list, const QList<int> &minimums, const QList<int> &wordColumns)
+{
+    new ColumnFitter(list, minimums, wordColumns);
+}
+
+QList<int> minimumColumnWidths(const QTreeView *list)
+{
+    return list->property(minimumsProperty).value<QList<int>>();
+}

@@ -1,0 +1,92 @@
+#include "common/progress.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+
+#include <algorithm>
+
+namespace {
+
+// How often a long piece of work lets the window repaint, at most.
+constexpr int repaintIntervalMs = 50;
+
+} // namespace
+
+QProgressBar *addProgressBar(QWidget *parent, const QRect &geometry, int maximum)
+{
+    auto *bar = new QProgressBar(parent);
+    bar->setGeometry(geometry);
+    bar->setRange(0, maximum);
+    bar->setValue(0);
+    bar->setTextVisible(true);
+    bar->setFormat(QStringLiteral("%p %"));
+    bar->setAlignment(Qt::AlignCenter);
+    bar->setAccessibleName(QStringLiteral("Progression"));
+    return bar;
+}
+
+ProgressDisplay::ProgressDisplay(QProgressBar *bar, QLabel *count)
+    : m_bar(bar)
+    , m_count(count)
+{
+    m_sinceRepaint.start();
+}
+
+void ProgressDisplay::start()
+{
+    if (m_bar)
+        m_bar->setValue(m_bar->minimum());
+    if (m_count)
+        m_count->clear();
+    repaintNow();
+}
+
+void ProgressDisplay::advance(int done)
+{
+    // The last step is always shown.
+    if (!dueForRepaint() && (!m_bar || done < m_bar->maximum()))
+        return;
+    if (m_bar)
+        m_bar->setValue(std::clamp(done, m_bar->minimum(), m_bar->maximum()));
+    repaintNow();
+}
+
+void ProgressDisplay::advance(int done, int total)
+{
+    if (!dueForRepaint() && done < total)
+        return;
+    if (m_bar) {
+        m_bar->setRange(0, std::max(1, total));
+        m_bar->setValue(std::clamp(done, 0, m_bar->maximum()));
+    }
+    if (m_count)
+        m_count->setText(QStringLiteral("%1/%2").arg(done).arg(total));
+    repaintNow();
+}
+
+void ProgressDisplay::finish()
+{
+    if (m_bar)
+        m_bar->setValue(m_bar->maximum());
+    if (m_count)
+        m_count->clear();
+    repaintNow();
+}
+
+void ProgressDisplay::keepAlive()
+{
+    if (dueForRepaint())
+        repaintNow();
+}
+
+bool ProgressDisplay::dueForRepaint() const
+{
+    return m_sinceRepaint.elapsed() >= repaintIntervalMs;
+}
+
+void ProgressDisplay::repaintNow()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_sinceRepaint.restart();
+}
