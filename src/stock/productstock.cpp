@@ -22,10 +22,10 @@ void readRegularisations(Query regularisations, StockQuantities &q)
     }
 }
 
-// The lines of a file as they are summed: where the line is stored, its code, whether that code
-// is a whole number, then its quantities.
+// The lines of a file as they are summed: where the line is stored, its code, then its
+// quantities.
 namespace Line {
-enum : int { Rowid, Code, IsWholeNumber, FirstQuantity, SecondQuantity };
+enum : int { Rowid, Code, FirstQuantity, SecondQuantity };
 }
 
 // The progress of a read is told every this many lines: often enough for any bar, seldom enough
@@ -33,10 +33,10 @@ enum : int { Rowid, Code, IsWholeNumber, FirstQuantity, SecondQuantity };
 constexpr qint64 progressEvery = 1024;
 
 // Adds the lines of one file, in the order they are stored, to the products they belong to;
-// false when the read failed. Codes of no product (settlement lines among them) are passed over,
-// and so are codes no product can carry, which `codeprod=?` does not match either: an empty code,
-// a word or a fraction would read as another number. `reached` is told the place of the line
-// read now, at times.
+// false when the read failed. Codes of no product (settlement lines among them) are passed over;
+// the statements leave out codes no product can carry, which `codeprod=?` does not match either:
+// an empty code, a word or a fraction would read as another number. `reached` is told the place
+// of the line read now, at times.
 template <typename Apply, typename Reached>
 bool addLines(Query lines, const QHash<qint64, QList<size_t>> &positions, std::vector<ProductStock> &stocks,
     Apply apply, Reached reached)
@@ -45,8 +45,6 @@ bool addLines(Query lines, const QHash<qint64, QList<size_t>> &positions, std::v
     while (lines.next()) {
         if (++count % progressEvery == 0)
             reached(lines.integer(Line::Rowid));
-        if (!lines.integer(Line::IsWholeNumber))
-            continue;
         const auto found = positions.constFind(lines.integer(Line::Code));
         if (found == positions.constEnd())
             continue;
@@ -204,9 +202,7 @@ std::optional<std::vector<ProductStock>> allProductStocks(const ReadProgress &pr
     };
     tell(0);
     const bool receptionsRead = addLines(
-        runQuery(Db::br,
-            "select rowid, codeprod, typeof(codeprod)='integer', qte "
-            "from fbr not indexed"),
+        runQuery(Db::br, "select rowid, codeprod, qte from fbr not indexed where typeof(codeprod)='integer'"),
         positions, stocks,
         [](StockQuantities &q, const Query &line) { q.received += line.integer(Line::FirstQuantity); }, tell);
     done += received;
@@ -214,16 +210,14 @@ std::optional<std::vector<ProductStock>> allProductStocks(const ReadProgress &pr
     const bool invoicesRead = receptionsRead
         && addLines(
             runQuery(Db::facv,
-                "select rowid, codeprod, typeof(codeprod)='integer', qte "
-                "from facv not indexed where statut='1'"),
+                "select rowid, codeprod, qte from facv not indexed where statut='1' and "
+                "typeof(codeprod)='integer'"),
             positions, stocks,
             [](StockQuantities &q, const Query &line) { q.invoiced += line.integer(Line::FirstQuantity); }, tell);
     done += invoiced;
     const bool read = invoicesRead
         && addLines(
-            runQuery(Db::brs,
-                "select rowid, codeprod, typeof(codeprod)='integer', qe, qs "
-                "from fbrS not indexed"),
+            runQuery(Db::brs, "select rowid, codeprod, qe, qs from fbrS not indexed where typeof(codeprod)='integer'"),
             positions, stocks,
             [](StockQuantities &q, const Query &line) {
                 q.entries += line.integer(Line::FirstQuantity);
