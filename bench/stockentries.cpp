@@ -99,24 +99,62 @@ private:
     DirectStatement m_regularised;
 };
 
-// The stock of every product by hand: one grouped statement per file, merged in memory. A full
-// scan sorted once beats walking the product index and fetching each row (about 2.5 times).
+// The three movement files by hand, each read once in stored order, every line of a whole-number
+// code added to its product's figures in memory: no grouping tree to build, which beats one
+// grouped statement per file (about 1.4 times at large scale).
+class MovementSums {
+public:
+    explicit MovementSums(const BenchContext &context)
+        : m_received(context.limitFile(Db::br).prepare(
+            "select codeprod, qte from fbr not indexed where typeof(codeprod)='integer'"))
+        , m_invoiced(context.limitFile(Db::facv).prepare(
+              "select codeprod, qte from facv not indexed where statut='1' and typeof(codeprod)='integer'"))
+        , m_regularised(context.limitFile(Db::brs).prepare(
+              "select codeprod, qe, qs from fbrS not indexed where typeof(codeprod)='integer'"))
+    { }
+
+    // `quantities(i)` are the figures of the product at `position` of its code.
+    template <typename Quantities> void add(const QHash<qint64, size_t> &position, Quantities quantities)
+    {
+        const auto read = [&](DirectStatement &lines, auto apply) {
+            while (lines.next()) {
+                const auto found = position.constFind(lines.integer(0));
+                if (found != position.constEnd())
+                    apply(quantities(*found), lines);
+            }
+            lines.reset();
+        };
+        read(m_received, [](StockQuantities &q, const DirectStatement &line) { q.received += line.integer(1); });
+        read(m_invoiced, [](StockQuantities &q, const DirectStatement &line) { q.invoiced += line.integer(1); });
+        read(m_regularised, [](StockQuantities &q, const DirectStatement &line) {
+            q.entries += line.integer(1);
+            q.exits += line.integer(2);
+        });
+    }
+
+private:
+    DirectStatement m_received;
+    DirectStatement m_invoiced;
+    DirectStatement m_regularised;
+};
+
+// The stock of every product by hand: the products, then the movement files summed in memory.
 class AllProductsLimit {
 public:
     explicit AllProductsLimit(const BenchContext &context)
         : m_products(context.limitFile(Db::prod).prepare("select codeprod, Qi from fprod"))
-        , m_received(
-              context.limitFile(Db::br).prepare("select codeprod, sum(qte) from fbr not indexed group by codeprod"))
-        , m_invoiced(context.limitFile(Db::facv).prepare(
-              "select codeprod, sum(qte) from facv not indexed where statut='1' group by codeprod"))
-        , m_regularised(context.limitFile(Db::brs).prepare(
-              "select codeprod, sum(qe), sum(qs) from fbrS not indexed group by codeprod"))
+        , m_count(context.limitFile(Db::prod).prepare("select count(*) from fprod"))
+        , m_sums(context)
     { }
 
     std::vector<ProductFigures> figures()
     {
+        const qint64 count = m_count.next() ? m_count.integer(0) : 0;
+        m_count.reset();
         std::vector<ProductFigures> result;
+        result.reserve(size_t(count));
         QHash<qint64, size_t> position;
+        position.reserve(count);
         while (m_products.next()) {
             ProductFigures product;
             product.code = m_products.integer(0);
@@ -125,28 +163,14 @@ public:
             result.push_back(product);
         }
         m_products.reset();
-        const auto merge = [&](DirectStatement &statement, auto apply) {
-            while (statement.next()) {
-                const auto found = position.constFind(statement.integer(0));
-                if (found != position.constEnd())
-                    apply(result[*found].quantities, statement);
-            }
-            statement.reset();
-        };
-        merge(m_received, [](StockQuantities &q, const DirectStatement &row) { q.received = row.integer(1); });
-        merge(m_invoiced, [](StockQuantities &q, const DirectStatement &row) { q.invoiced = row.integer(1); });
-        merge(m_regularised, [](StockQuantities &q, const DirectStatement &row) {
-            q.entries = row.integer(1);
-            q.exits = row.integer(2);
-        });
+        m_sums.add(position, [&result](size_t at) -> StockQuantities & { return result[at].quantities; });
         return result;
     }
 
 private:
     DirectStatement m_products;
-    DirectStatement m_received;
-    DirectStatement m_invoiced;
-    DirectStatement m_regularised;
+    DirectStatement m_count;
+    MovementSums m_sums;
 };
 
 // Every product's stock as the program reads it for the journals and the year closing, by code.
@@ -226,20 +250,16 @@ struct Journal {
     qint64 total = 0;
 };
 
-// A stock journal by hand: the products in designation order and the three grouped sums,
-// merged in memory; products without stock left out, each valued at its own price.
+// A stock journal by hand: the products in designation order and the movement files summed in
+// memory; products without stock left out, each valued at its own price.
 class JournalLimit {
 public:
     JournalLimit(const BenchContext &context, StockValuation valuation)
         : m_valuation(valuation)
         , m_products(
               context.limitFile(Db::prod).prepare("select codeprod, prod, Qi, Pa, Pvd from fprod order by prod, rowid"))
-        , m_received(
-              context.limitFile(Db::br).prepare("select codeprod, sum(qte) from fbr not indexed group by codeprod"))
-        , m_invoiced(context.limitFile(Db::facv).prepare(
-              "select codeprod, sum(qte) from facv not indexed where statut='1' group by codeprod"))
-        , m_regularised(context.limitFile(Db::brs).prepare(
-              "select codeprod, sum(qe), sum(qs) from fbrS not indexed group by codeprod"))
+        , m_count(context.limitFile(Db::prod).prepare("select count(*) from fprod"))
+        , m_sums(context)
     { }
 
     Journal journal()
@@ -247,8 +267,12 @@ public:
         constexpr int priceColumn = 3;
         constexpr int retailColumn = 4;
         const int price = m_valuation == StockValuation::AtCost ? priceColumn : retailColumn;
+        const qint64 count = m_count.next() ? m_count.integer(0) : 0;
+        m_count.reset();
         std::vector<JournalLine> lines;
+        lines.reserve(size_t(count));
         QHash<qint64, size_t> position;
+        position.reserve(count);
         while (m_products.next()) {
             JournalLine line;
             line.code = m_products.integer(0);
@@ -259,20 +283,7 @@ public:
             lines.push_back(std::move(line));
         }
         m_products.reset();
-        const auto merge = [&](DirectStatement &statement, auto apply) {
-            while (statement.next()) {
-                const auto found = position.constFind(statement.integer(0));
-                if (found != position.constEnd())
-                    apply(lines[*found].quantities, statement);
-            }
-            statement.reset();
-        };
-        merge(m_received, [](StockQuantities &q, const DirectStatement &row) { q.received = row.integer(1); });
-        merge(m_invoiced, [](StockQuantities &q, const DirectStatement &row) { q.invoiced = row.integer(1); });
-        merge(m_regularised, [](StockQuantities &q, const DirectStatement &row) {
-            q.entries = row.integer(1);
-            q.exits = row.integer(2);
-        });
+        m_sums.add(position, [&lines](size_t at) -> StockQuantities & { return lines[at].quantities; });
         Journal journal;
         for (JournalLine &line : lines) {
             const qint64 stock = line.quantities.finalStock();
@@ -288,9 +299,8 @@ public:
 private:
     StockValuation m_valuation;
     DirectStatement m_products;
-    DirectStatement m_received;
-    DirectStatement m_invoiced;
-    DirectStatement m_regularised;
+    DirectStatement m_count;
+    MovementSums m_sums;
 };
 
 // What a journal's list shows, in the limit's terms: empty when it agrees, else the first difference.
