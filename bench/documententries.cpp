@@ -307,8 +307,8 @@ constexpr int chosenFields = 7;
 
 // Clicking the first product proposed for "P": its fields filled, its stock and purchase price
 // shown, the list emptied and the quantity next. By hand: the same click on a bare list holding
-// that proposal, which reads the product by its code and its stock with one statement per file
-// and puts the texts in bare fields.
+// the same proposals, which reads the product by its code and its stock with one statement per
+// file, puts the texts in bare fields and empties the list.
 Entry choosingEntry(const BenchContext &context)
 {
     struct State {
@@ -317,7 +317,8 @@ Entry choosingEntry(const BenchContext &context)
         DirectStatement invoiced;
         DirectStatement regularised;
         std::unique_ptr<BareForm> form;
-        QStringList proposal;
+        // What the program's list proposes for "P": the bare list holds the same rows.
+        QList<QStringList> proposals;
 
         QStringList chosen(qint64 code)
         {
@@ -358,8 +359,11 @@ Entry choosingEntry(const BenchContext &context)
         ReceptionPage &page = receptionTab();
         page.designationEdit->clear();
         page.designationEdit->setText(QStringLiteral("P"));
-        const QTreeWidgetItem *row = page.selectionList->topLevelItem(0);
-        state->proposal = row ? QStringList{row->text(0), row->text(1)} : QStringList();
+        state->proposals.clear();
+        for (int i = 0; i < page.selectionList->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *row = page.selectionList->topLevelItem(i);
+            state->proposals << QStringList{row->text(0), row->text(1)};
+        }
     };
     const auto click = [](QTreeWidget *list) {
         if (QTreeWidgetItem *row = list->topLevelItem(0))
@@ -371,15 +375,15 @@ Entry choosingEntry(const BenchContext &context)
     entry.program.run = [click] { click(receptionTab().selectionList); };
     entry.limit.prepare = [state, propose] {
         propose();
-        state->form->setRows({state->proposal});
+        state->form->setRows(state->proposals);
     };
     entry.limit.run = [state, click] { click(state->form->list); };
     entry.check = [state, propose, click]() -> QString {
         propose();
-        if (state->proposal.isEmpty())
+        if (state->proposals.isEmpty())
             return QStringLiteral("nothing proposed for P");
         click(receptionTab().selectionList);
-        state->form->setRows({state->proposal});
+        state->form->setRows(state->proposals);
         click(state->form->list);
         if (receptionTab().selectionList->topLevelItemCount() != 0)
             return QStringLiteral("the proposals stay after the choice");

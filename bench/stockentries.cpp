@@ -35,11 +35,6 @@ constexpr qint64 hundredths = 100;
 constexpr int december = 12;
 constexpr int lastDayOfDecember = 31;
 
-struct ProductFigures {
-    qint64 code = 0;
-    StockQuantities quantities;
-};
-
 QString describe(qint64 code, const StockQuantities &q)
 {
     return QStringLiteral("product %1: %2 %3 %4 %5 %6")
@@ -138,29 +133,32 @@ private:
     DirectStatement m_regularised;
 };
 
-// The stock of every product by hand: the products, then the movement files summed in memory.
+// The stock of every product by hand, as the program gives it: every product with its details
+// in designation order, then the movement files summed in memory.
 class AllProductsLimit {
 public:
     explicit AllProductsLimit(const BenchContext &context)
-        : m_products(context.limitFile(Db::prod).prepare("select codeprod, Qi from fprod"))
+        : m_products(context.limitFile(Db::prod).prepare("select * from fprod order by prod, rowid"))
         , m_count(context.limitFile(Db::prod).prepare("select count(*) from fprod"))
         , m_sums(context)
     { }
 
-    std::vector<ProductFigures> figures()
+    std::vector<ProductStock> stocks()
     {
         const qint64 count = m_count.next() ? m_count.integer(0) : 0;
         m_count.reset();
-        std::vector<ProductFigures> result;
+        std::vector<ProductStock> result;
         result.reserve(size_t(count));
         QHash<qint64, size_t> position;
         position.reserve(count);
+        const auto text = [this](int column) { return QString::fromUtf8(m_products.text(column)); };
         while (m_products.next()) {
-            ProductFigures product;
-            product.code = m_products.integer(0);
-            product.quantities.initial = m_products.integer(1);
-            position.insert(product.code, result.size());
-            result.push_back(product);
+            const Product product{m_products.integer(fprod::Codeprod), text(fprod::fam), text(fprod::ref),
+                text(fprod::Prod), text(fprod::Um), m_products.integer(fprod::Qi), m_products.integer(fprod::Pa),
+                m_products.integer(fprod::Pvd), m_products.integer(fprod::Pvg), m_products.integer(fprod::codefour)};
+            if (!position.contains(product.code))
+                position.insert(product.code, result.size());
+            result.push_back({product, {.initial = product.initialQuantity}});
         }
         m_products.reset();
         m_sums.add(position, [&result](size_t at) -> StockQuantities & { return result[at].quantities; });
@@ -173,23 +171,18 @@ private:
     MovementSums m_sums;
 };
 
-// Every product's stock as the program reads it for the journals and the year closing, by code.
-std::vector<ProductFigures> programFigures()
+// What both sides give, one text per product in their order.
+QStringList describeStocks(const std::vector<ProductStock> &stocks)
 {
-    std::vector<ProductFigures> result;
-    if (const std::optional<std::vector<ProductStock>> stocks = allProductStocks()) {
-        result.reserve(stocks->size());
-        for (const ProductStock &stock : *stocks)
-            result.push_back({stock.product.code, stock.quantities});
+    QStringList texts;
+    for (const ProductStock &stock : stocks) {
+        const Product &p = stock.product;
+        texts << QStringList{p.family, p.reference, p.designation, p.unit, QString::number(p.purchasePrice),
+                     QString::number(p.retailPrice), QString::number(p.wholesalePrice), QString::number(p.supplierCode)}
+                     .join(u'|')
+                + u'|' + describe(p.code, stock.quantities);
     }
-    return result;
-}
-
-std::vector<ProductFigures> byCode(std::vector<ProductFigures> figures)
-{
-    std::sort(figures.begin(), figures.end(),
-        [](const ProductFigures &a, const ProductFigures &b) { return a.code < b.code; });
-    return figures;
+    return texts;
 }
 
 Entry oneProductEntry(const BenchContext &context)
@@ -220,18 +213,12 @@ Entry allProductsEntry(const BenchContext &context)
         if (const std::optional<std::vector<ProductStock>> stocks = allProductStocks())
             *sink += stocks->size();
     };
-    entry.limit.run = [limit, sink] { *sink += limit->figures().size(); };
+    entry.limit.run = [limit, sink] { *sink += limit->stocks().size(); };
     entry.check = [limit]() -> QString {
-        const std::vector<ProductFigures> expected = byCode(programFigures());
-        const std::vector<ProductFigures> found = byCode(limit->figures());
-        if (expected.size() != found.size())
-            return QStringLiteral("%1 products / %2").arg(expected.size()).arg(found.size());
-        for (size_t i = 0; i < expected.size(); ++i) {
-            if (expected[i].code != found[i].code || !(expected[i].quantities == found[i].quantities))
-                return describe(expected[i].code, expected[i].quantities) + QStringLiteral(" / ")
-                    + describe(found[i].code, found[i].quantities);
-        }
-        return {};
+        const std::optional<std::vector<ProductStock>> expected = allProductStocks();
+        if (!expected)
+            return QStringLiteral("the program read no stock");
+        return compareTexts(QStringLiteral("stocks"), describeStocks(*expected), describeStocks(limit->stocks()));
     };
     return entry;
 }

@@ -38,18 +38,16 @@ constexpr qint64 progressEvery = 1024;
 // an empty code, a word or a fraction would read as another number. `reached` is told the place
 // of the line read now, at times.
 template <typename Apply, typename Reached>
-bool addLines(Query lines, const QHash<qint64, QList<size_t>> &positions, std::vector<ProductStock> &stocks,
-    Apply apply, Reached reached)
+bool addLines(Query lines, const QMultiHash<qint64, size_t> &positions, std::vector<ProductStock> &stocks, Apply apply,
+    Reached reached)
 {
     qint64 count = 0;
     while (lines.next()) {
         if (++count % progressEvery == 0)
             reached(lines.integer(Line::Rowid));
-        const auto found = positions.constFind(lines.integer(Line::Code));
-        if (found == positions.constEnd())
-            continue;
-        for (const size_t at : *found)
-            apply(stocks[at].quantities, lines);
+        const auto [first, last] = positions.equal_range(lines.integer(Line::Code));
+        for (auto at = first; at != last; ++at)
+            apply(stocks[*at].quantities, lines);
     }
     return lines.ok();
 }
@@ -176,10 +174,11 @@ std::optional<std::vector<ProductStock>> allProductStocks(const ReadProgress &pr
     std::vector<ProductStock> stocks;
     stocks.reserve(size_t(products->size()));
     // A code stored twice gets the movements of that code on each of its rows, as product by
-    // product.
-    QHash<qint64, QList<size_t>> positions;
+    // product. One table of places for every product, not a list made for each.
+    QMultiHash<qint64, size_t> positions;
+    positions.reserve(products->size());
     for (const Product &product : *products) {
-        positions[product.code].append(stocks.size());
+        positions.insert(product.code, stocks.size());
         stocks.push_back({product, {.initial = product.initialQuantity}});
     }
     // Each file is read once in the order it is stored, which beats walking the product index row
