@@ -65,6 +65,13 @@ void ProgressDisplay::advance(int done, int total)
     repaintNow();
 }
 
+void ProgressDisplay::advanceShare(qint64 done, qint64 total)
+{
+    const int steps = m_bar ? m_bar->maximum() - m_bar->minimum() : 0;
+    const qint64 share = total > 0 ? std::clamp<qint64>(done, 0, total) * steps / total : steps;
+    advance(int(share) + (m_bar ? m_bar->minimum() : 0));
+}
+
 void ProgressDisplay::finish()
 {
     if (m_bar)

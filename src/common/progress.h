@@ -27,6 +27,8 @@ public:
     void advance(int done);
     // `done` of `total`: the range follows the total, so the bar always reaches its end.
     void advance(int done, int total);
+    // The same share of the bar's own range, for totals beyond what a bar holds.
+    void advanceShare(qint64 done, qint64 total);
     // The bar full, the window repainted, the count emptied.
     void finish();
     // Lets the window repaint when it has not for a while, the bar left as it is.

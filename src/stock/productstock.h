@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/readprogress.h"
 #include "masterdata/products.h"
 
 #include <QString>
@@ -60,9 +61,6 @@ struct ProductStock {
     Product product;
     StockQuantities quantities; // `initial` is the product's own Qi
 };
-
-// Told as a long read goes: how much of it is done, of how much, in rows.
-using ReadProgress = std::function<void(qint64 done, qint64 total)>;
 
 // Every product of the table in designation order with the figures stockQuantities() gives it,
 // read with one pass over each file instead of a few statements per product; `progress` is told

@@ -47,35 +47,56 @@ std::optional<qint64> paymentSum(PartnerKind kind, qint64 code)
 
 using SumsByCode = QHash<qint64, qint64>;
 
-std::optional<SumsByCode> readSumsByCode(Query query)
+// The rows of a scan as (rowid, partner code, amount), in stored order.
+namespace ScanColumn {
+enum : int { Rowid, Code, Amount };
+}
+
+// Every partner's sum over one table, read in one scan in stored order rather than by walking
+// the partner index, which would fetch each row at random (two to three times slower on a
+// year). The rows come in rowid order, so each tells how far the read has gone. Nothing when the
+// read fails or a sum goes beyond 64 bits.
+std::optional<SumsByCode> sumsByCode(Query rows, const std::function<void(qint64 rowid)> &reached)
 {
     SumsByCode sums;
-    while (query.next())
-        sums.insert(query.integer(0), query.integer(1));
-    if (!query.ok())
+    while (rows.next()) {
+        qint64 &sum = sums[rows.integer(ScanColumn::Code)];
+        if (__builtin_add_overflow(sum, rows.integer(ScanColumn::Amount), &sum))
+            return std::nullopt;
+        reached(rows.integer(ScanColumn::Rowid));
+    }
+    if (!rows.ok())
         return std::nullopt;
     return sums;
 }
 
-// Every partner's sums at once: a scan of the table grouped in a temporary tree, not a walk of the
-// partner index, which would fetch each row at random (two to three times slower on a year).
-std::optional<SumsByCode> documentSumsByCode(PartnerKind kind)
+Query documentRows(PartnerKind kind)
 {
     if (kind == PartnerKind::Client)
-        return readSumsByCode(runQuery(Db::facv,
-            "SELECT codeclient, SUM(ttc) FROM facv NOT INDEXED WHERE modep=? AND statut=? GROUP BY codeclient",
-            {onAccount, validInvoice}));
-    return readSumsByCode(runQuery(
-        Db::br, "SELECT codefour, SUM(ttc) FROM fbr NOT INDEXED WHERE modep=? GROUP BY codefour", {onAccount}));
+        return runQuery(Db::facv, "SELECT rowid, codeclient, ttc FROM facv NOT INDEXED WHERE modep=? AND statut=?",
+            {onAccount, validInvoice});
+    return runQuery(Db::br, "SELECT rowid, codefour, ttc FROM fbr NOT INDEXED WHERE modep=?", {onAccount});
 }
 
-std::optional<SumsByCode> paymentSumsByCode(PartnerKind kind)
+Query paymentRows(PartnerKind kind)
 {
     if (kind == PartnerKind::Client)
-        return readSumsByCode(
-            runQuery(Db::verclient, "SELECT codeclient, SUM(mnt) FROM fverclient NOT INDEXED GROUP BY codeclient"));
-    return readSumsByCode(
-        runQuery(Db::verFour, "SELECT codefour, SUM(mnt) FROM fverfour NOT INDEXED GROUP BY codefour"));
+        return runQuery(Db::verclient, "SELECT rowid, codeclient, mnt FROM fverclient NOT INDEXED");
+    return runQuery(Db::verFour, "SELECT rowid, codefour, mnt FROM fverfour NOT INDEXED");
+}
+
+// How far each scan may go: the highest rowid of its table.
+std::optional<std::pair<qint64, qint64>> lastRows(PartnerKind kind)
+{
+    const bool client = kind == PartnerKind::Client;
+    const std::optional<qint64> documents = client ? readInteger(Db::facv, "SELECT max(rowid) FROM facv")
+                                                   : readInteger(Db::br, "SELECT max(rowid) FROM fbr");
+    const std::optional<qint64> payments = !documents ? std::nullopt
+        : client                                      ? readInteger(Db::verclient, "SELECT max(rowid) FROM fverclient")
+                                                      : readInteger(Db::verFour, "SELECT max(rowid) FROM fverfour");
+    if (!payments)
+        return std::nullopt;
+    return std::pair{*documents, *payments};
 }
 
 // The columns partnerBalances reads of each partner.
@@ -183,12 +204,24 @@ std::optional<PartnerBalance> partnerBalance(PartnerKind kind, qint64 code)
     return partner;
 }
 
-std::optional<QList<PartnerBalance>> partnerBalances(PartnerKind kind)
+std::optional<QList<PartnerBalance>> partnerBalances(PartnerKind kind, const ReadProgress &progress)
 {
-    const std::optional<SumsByCode> documents = documentSumsByCode(kind);
-    const std::optional<SumsByCode> payments = paymentSumsByCode(kind);
-    if (!documents || !payments)
+    const std::optional<std::pair<qint64, qint64>> last = lastRows(kind);
+    if (!last)
         return std::nullopt;
+    const qint64 total = last->first + last->second;
+    const auto tell = [&progress, total](qint64 done) {
+        if (progress)
+            progress(done, total);
+    };
+    tell(0);
+    const std::optional<SumsByCode> documents = sumsByCode(documentRows(kind), tell);
+    const std::optional<SumsByCode> payments = documents
+        ? sumsByCode(paymentRows(kind), [&tell, last](qint64 rowid) { tell(last->first + rowid); })
+        : std::nullopt;
+    if (!payments)
+        return std::nullopt;
+    tell(total);
     Query rows = kind == PartnerKind::Client
         ? runQuery(Db::client, "SELECT codeclient, client, si FROM fclient ORDER BY client")
         : runQuery(Db::four, "SELECT codefour, four, si FROM ffour ORDER BY four");
@@ -209,9 +242,10 @@ std::optional<QList<PartnerBalance>> partnerBalances(PartnerKind kind)
     return partners;
 }
 
-std::optional<GlobalBalanceState> globalBalanceState(PartnerKind kind, bool showZeroBalances)
+std::optional<GlobalBalanceState> globalBalanceState(
+    PartnerKind kind, bool showZeroBalances, const ReadProgress &progress)
 {
-    const std::optional<QList<PartnerBalance>> partners = partnerBalances(kind);
+    const std::optional<QList<PartnerBalance>> partners = partnerBalances(kind, progress);
     if (!partners)
         return std::nullopt;
     GlobalBalanceState state;

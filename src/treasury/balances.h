@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/readprogress.h"
+
 #include "masterdata/partners.h"
 
 #include <QList>
@@ -24,8 +26,9 @@ struct PartnerBalance {
 // No value when a sum cannot be read or the balance overflows.
 std::optional<PartnerBalance> partnerBalance(PartnerKind kind, qint64 code);
 
-// Every partner of a kind, sorted by name, each with the figures of partnerBalance.
-std::optional<QList<PartnerBalance>> partnerBalances(PartnerKind kind);
+// Every partner of a kind, sorted by name, each with the figures of partnerBalance; `progress`
+// is told as the documents and payments are read.
+std::optional<QList<PartnerBalance>> partnerBalances(PartnerKind kind, const ReadProgress &progress = {});
 
 // The global balance state: the partners by name, without those whose balance is exactly 0
 // unless they are asked for, and the totals of the rows kept.
@@ -36,7 +39,8 @@ struct GlobalBalanceState {
     qint64 payments = 0;
     qint64 balance = 0;
 };
-std::optional<GlobalBalanceState> globalBalanceState(PartnerKind kind, bool showZeroBalances);
+std::optional<GlobalBalanceState> globalBalanceState(
+    PartnerKind kind, bool showZeroBalances, const ReadProgress &progress = {});
 
 // One line of an account statement: a document on credit or a payment, with the balance
 // reached after it.

@@ -15,17 +15,37 @@ struct SoldFigures {
     qint64 sales = 0;
 };
 
-// Quantities and sale values of the period, every product at once. Settlement lines carry no
-// quantity and no amount, so they change no product's figures.
-std::optional<QHash<qint64, SoldFigures>> soldFigures(qint32 first, qint32 last)
+// What the period's lines sold, every product at once; `tooLarge` when a sum goes beyond 64 bits.
+struct Sold {
+    QHash<qint64, SoldFigures> byProduct;
+    bool tooLarge = false;
+};
+
+namespace SoldColumn {
+enum : int { Product, Quantity, Amount, CalendarKey };
+}
+
+// The period's lines come in calendar order through their index and are summed here, so each
+// tells how far into the period the read has gone. Settlement lines carry no quantity and no
+// amount, so they change no product's figures. Nothing when the read fails (already reported).
+std::optional<Sold> soldFigures(qint32 first, qint32 last, const ReadProgress &progress)
 {
-    QHash<qint64, SoldFigures> sold;
+    Sold sold;
     Query rows = runQuery(Db::facv,
-        "select codeprod, sum(qte), sum(mnt) from facv where statut=? and " CALENDAR_KEY
-        " BETWEEN ? AND ? group by codeprod",
+        "select codeprod, qte, mnt, " CALENDAR_KEY " from facv where statut=? and " CALENDAR_KEY
+        " BETWEEN ? AND ? order by " CALENDAR_KEY,
         {QString::fromLatin1(codes::validInvoice), qint64(first), qint64(last)});
-    while (rows.next())
-        sold.insert(rows.integer(0), {rows.integer(1), rows.integer(2)});
+    const qint64 span = qint64(last) - first + 1;
+    while (rows.next()) {
+        SoldFigures &figures = sold.byProduct[rows.integer(SoldColumn::Product)];
+        if (__builtin_add_overflow(figures.quantity, rows.integer(SoldColumn::Quantity), &figures.quantity)
+            || __builtin_add_overflow(figures.sales, rows.integer(SoldColumn::Amount), &figures.sales)) {
+            sold.tooLarge = true;
+            return sold;
+        }
+        if (progress)
+            progress(rows.integer(SoldColumn::CalendarKey) - first, span);
+    }
     if (!rows.ok())
         return std::nullopt;
     return sold;
@@ -72,11 +92,15 @@ std::optional<qint64> purchaseValue(qint64 purchasePrice, qint64 quantity)
     return checkedAdd(wholePart, centsPart / hundredths);
 }
 
-GrossMargin grossMargin(const QString &family, qint32 firstCalendarKey, qint32 lastCalendarKey)
+GrossMargin grossMargin(
+    const QString &family, qint32 firstCalendarKey, qint32 lastCalendarKey, const ReadProgress &progress)
 {
-    const std::optional<QHash<qint64, SoldFigures>> sold = soldFigures(firstCalendarKey, lastCalendarKey);
-    if (!sold)
+    const std::optional<Sold> read = soldFigures(firstCalendarKey, lastCalendarKey, progress);
+    if (!read)
         return {Outcome::failed(), {}, 0};
+    if (read->tooLarge)
+        return tooLarge();
+    const QHash<qint64, SoldFigures> *sold = &read->byProduct;
     GrossMargin report;
     std::optional<qint64> total = 0;
     Query products = productsOf(family);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/readprogress.h"
+
 #include "common/outcome.h"
 
 #include <QList>
@@ -30,8 +32,10 @@ std::optional<QString> checkMarginPeriod(const QString &firstDate, const QString
 
 // The margin of every product of `family` (every family when empty; the family as stored, capitals
 // included) between the two calendar keys, both included. A product whose quantities sold add up to 0
-// has no row. Refused when a figure goes beyond what can be held.
-GrossMargin grossMargin(const QString &family, qint32 firstCalendarKey, qint32 lastCalendarKey);
+// has no row. Refused when a figure goes beyond what can be held. `progress` is told how far into
+// the period the read has gone.
+GrossMargin grossMargin(
+    const QString &family, qint32 firstCalendarKey, qint32 lastCalendarKey, const ReadProgress &progress = {});
 
 // Purchase price × quantity, both in hundredths, the last two digits cut off towards zero;
 // nothing beyond 64 bits.

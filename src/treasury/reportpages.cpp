@@ -162,16 +162,18 @@ BalanceStatePage::BalanceStatePage(PartnerKind kind, QWidget *parent)
 void BalanceStatePage::showBalanceState()
 {
     clearRows();
-    progressBar->setValue(0);
+    ProgressDisplay display(progressBar);
+    display.start();
     const bool showZero = showZeroCheck->isChecked();
-    const std::optional<GlobalBalanceState> state = globalBalanceState(m_kind, showZero);
+    const std::optional<GlobalBalanceState> state = globalBalanceState(
+        m_kind, showZero, [&display](qint64 done, qint64 total) { display.advanceShare(done, total); });
     if (!state)
         return;
     QStringList details{QStringLiteral("Arrêté au: ") + todayText()};
     if (showZero)
         details << showZeroCheck->text();
     showRows(balanceStateRows(*state), {titleLabel->text(), details});
-    progressBar->setValue(stateProgressEnd);
+    display.finish();
 }
 
 MarginPage::MarginPage(QWidget *parent)
@@ -260,7 +262,10 @@ void MarginPage::showMargin()
         reportOutcome(Outcome::refused(*refusal));
         return;
     }
-    const GrossMargin margin = grossMargin(family, dateToCalendarKey(first), dateToCalendarKey(last));
+    ProgressDisplay display(progressBar);
+    display.start();
+    const GrossMargin margin = grossMargin(family, dateToCalendarKey(first), dateToCalendarKey(last),
+        [&display](qint64 done, qint64 total) { display.advanceShare(done, total); });
     if (!reportOutcome(margin.outcome))
         return;
     const QString families
@@ -268,5 +273,5 @@ void MarginPage::showMargin()
     showRows(marginRows(margin),
         {titleLabel->text(),
             {periodText(QStringLiteral("Période du "), QStringLiteral("au "), first, last), families}});
-    progressBar->setValue(marginProgressEnd);
+    display.finish();
 }

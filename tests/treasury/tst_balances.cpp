@@ -108,6 +108,8 @@ private slots:
     void statementAfterEveryDocument();
     void statementAcrossTheYearEnd_data();
     void statementAcrossTheYearEnd();
+    void balanceStateTellsHowFarItHasRead_data();
+    void balanceStateTellsHowFarItHasRead();
     void failedReadGivesNoFigures_data();
     void failedReadGivesNoFigures();
 };
@@ -359,6 +361,41 @@ void TestBalances::statementAcrossTheYearEnd()
     QCOMPARE(datesOf(yearEnd), (QStringList{"30/12/2022", "31/12/2022", "03/01/2023"}));
     QCOMPARE(yearEnd.newBalance, january.newBalance);
     QVERIFY(db.dialogs.shown.isEmpty());
+}
+
+void TestBalances::balanceStateTellsHowFarItHasRead_data()
+{
+    QTest::addColumn<PartnerKind>("kind");
+    QTest::newRow("client") << PartnerKind::Client;
+    QTest::newRow("supplier") << PartnerKind::Supplier;
+}
+
+// The bar of a long balance state moves as the documents and payments are read, never back, and
+// ends full; the figures are those read without it.
+void TestBalances::balanceStateTellsHowFarItHasRead()
+{
+    QFETCH(PartnerKind, kind);
+    TestDatabase db;
+    partner(kind, 1, QStringLiteral("ALPHA"), 0);
+    partner(kind, 2, QStringLiteral("BETA"), 0);
+    for (int number = 1; number <= 40; ++number) {
+        document(kind, number, day, 1 + number % 2, 1000);
+        payment(kind, number, day, 1 + number % 2, 100);
+    }
+    QList<std::pair<qint64, qint64>> told;
+    const std::optional<GlobalBalanceState> state = globalBalanceState(kind, false, [&told](qint64 done, qint64 total) {
+        told.append({done, total});
+    });
+    QVERIFY(state);
+    QCOMPARE(state->balance, globalBalanceState(kind, false)->balance);
+    QCOMPARE(qAbs(state->balance), 40 * (1000 - 100));
+    QVERIFY(told.size() > 40);
+    QCOMPARE(told.first().first, 0);
+    QCOMPARE(told.last().first, told.last().second);
+    for (qsizetype i = 1; i < told.size(); ++i) {
+        QCOMPARE(told[i].second, told.first().second);
+        QVERIFY(told[i].first >= told[i - 1].first);
+    }
 }
 
 void TestBalances::failedReadGivesNoFigures_data()

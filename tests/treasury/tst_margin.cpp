@@ -99,6 +99,7 @@ private slots:
     void marginOfThePeriod();
     void exampleRowsAsShown();
     void marginAcrossTheYearEnd();
+    void marginTellsHowFarIntoThePeriodItHasRead();
     void beyondWhatCanBeHeldIsRefused();
     void failedReadGivesNoMargin();
 
@@ -232,6 +233,24 @@ void TestMargin::marginAcrossTheYearEnd()
     QCOMPARE(quantitySold("01/12/2022", "31/12/2022"), 500);
     QCOMPARE(quantitySold("29/12/2022", "05/01/2023"), 600);
     QVERIFY(db.dialogs.shown.isEmpty());
+}
+
+// The bar of a long margin moves with the days of the period read, never back.
+void TestMargin::marginTellsHowFarIntoThePeriodItHasRead()
+{
+    TestDatabase db;
+    shop();
+    QList<std::pair<qint64, qint64>> told;
+    const GrossMargin margin = grossMargin(QString(), key(kMarch10), key(kMarch20), [&told](qint64 done, qint64 total) {
+        told.append({done, total});
+    });
+    QCOMPARE(margin.totalMargin, grossMargin(QString(), key(kMarch10), key(kMarch20)).totalMargin);
+    // The lines of the 10th, then those of the 20th: a period of 11 days.
+    QVERIFY(!told.isEmpty());
+    QCOMPARE(told.first(), (std::pair<qint64, qint64>{0, 11}));
+    QCOMPARE(told.last(), (std::pair<qint64, qint64>{10, 11}));
+    for (qsizetype i = 1; i < told.size(); ++i)
+        QVERIFY(told[i].first >= told[i - 1].first);
 }
 
 void TestMargin::beyondWhatCanBeHeldIsRefused()
