@@ -234,15 +234,12 @@ public:
                   : context.limitFile(Db::four).prepare("select codefour, four, si from ffour order by four"))
         , m_documents(kind == PartnerKind::Client
                   ? context.limitFile(Db::facv).prepare(
-                      "select codeclient, sum(ttc) from facv not indexed where modep='A TERME' and statut='1' "
-                      "group by codeclient")
-                  : context.limitFile(Db::br).prepare("select codefour, sum(ttc) from fbr not indexed where "
-                                                      "modep='A TERME' group by codefour"))
+                      "select codeclient, ttc from facv not indexed where modep='A TERME' and statut='1'")
+                  : context.limitFile(Db::br).prepare("select codefour, ttc from fbr not indexed where "
+                                                      "modep='A TERME'"))
         , m_payments(kind == PartnerKind::Client
-                  ? context.limitFile(Db::verclient)
-                        .prepare("select codeclient, sum(mnt) from fverclient not indexed group by codeclient")
-                  : context.limitFile(Db::verFour)
-                        .prepare("select codefour, sum(mnt) from fverfour not indexed group by codefour"))
+                  ? context.limitFile(Db::verclient).prepare("select codeclient, mnt from fverclient not indexed")
+                  : context.limitFile(Db::verFour).prepare("select codefour, mnt from fverfour not indexed"))
     { }
 
     PlainRows rows()
@@ -251,7 +248,9 @@ public:
         const QHash<qint64, qint64> payments = sums(m_payments);
         PlainRows rows;
         qint64 totals[4] = {};
+        qsizetype partners = 0;
         while (m_partners.next()) {
+            ++partners;
             const qint64 code = m_partners.integer(0);
             const qint64 initial = m_partners.integer(2);
             const qint64 owed = documents.value(code);
@@ -265,16 +264,20 @@ public:
                 *total += value;
         }
         m_partners.reset();
+        m_partnerCount = partners;
         rows.push_back({QStringLiteral("      T O T A U X ..."), totals[0], totals[1], totals[2], totals[3]});
         return rows;
     }
 
 private:
-    static QHash<qint64, qint64> sums(DirectStatement &statement)
+    // One scan of the file, summed by partner in memory: faster than the engine's grouping, which
+    // sorts the rows first.
+    QHash<qint64, qint64> sums(DirectStatement &statement) const
     {
         QHash<qint64, qint64> result;
+        result.reserve(m_partnerCount);
         while (statement.next())
-            result.insert(statement.integer(0), statement.integer(1));
+            result[statement.integer(0)] += statement.integer(1);
         statement.reset();
         return result;
     }
@@ -283,6 +286,8 @@ private:
     DirectStatement m_partners;
     DirectStatement m_documents;
     DirectStatement m_payments;
+    // Partners read last time: room for as many sums in the next.
+    qsizetype m_partnerCount = 0;
 };
 
 Entry balanceStateEntry(const BenchContext &context, PartnerKind kind)
@@ -311,13 +316,14 @@ Entry balanceStateEntry(const BenchContext &context, PartnerKind kind)
     return entry;
 }
 
-// The margin by hand: the period's sales grouped by product in one statement, the products in
-// report order, merged in memory.
+// The margin by hand: the period's sales through the calendar index, summed by product in memory
+// (faster than the engine's grouping, which sorts them first), the products in report order,
+// merged.
 class MarginLimit {
 public:
     explicit MarginLimit(const BenchContext &context)
-        : m_sold(context.limitFile(Db::facv).prepare("select codeprod, sum(qte), sum(mnt) from facv where statut='1' "
-                                                     "and " CALENDAR_KEY " BETWEEN ? AND ? group by codeprod"))
+        : m_sold(context.limitFile(Db::facv).prepare("select codeprod, qte, mnt from facv where statut='1' "
+                                                     "and " CALENDAR_KEY " BETWEEN ? AND ?"))
         , m_products(
               context.limitFile(Db::prod).prepare("select codeprod, prod, pa from fprod order by fam, prod, codeprod"))
     { }
@@ -325,10 +331,14 @@ public:
     PlainRows rows(qint32 firstDay, qint32 lastDay)
     {
         QHash<qint64, std::pair<qint64, qint64>> sold;
+        sold.reserve(m_productCount);
         m_sold.bind(1, qint64(firstDay));
         m_sold.bind(2, qint64(lastDay));
-        while (m_sold.next())
-            sold.insert(m_sold.integer(0), {m_sold.integer(1), m_sold.integer(2)});
+        while (m_sold.next()) {
+            std::pair<qint64, qint64> &figures = sold[m_sold.integer(0)];
+            figures.first += m_sold.integer(1);
+            figures.second += m_sold.integer(2);
+        }
         m_sold.reset();
         PlainRows rows;
         rows.reserve(size_t(sold.size()) + 1);
@@ -347,6 +357,7 @@ public:
                 figures->second, margin});
         }
         m_products.reset();
+        m_productCount = rows.size();
         rows.push_back({QString(), QString(), QString(), QString(), QStringLiteral("TOTAL... "), total});
         return rows;
     }
@@ -354,6 +365,8 @@ public:
 private:
     DirectStatement m_sold;
     DirectStatement m_products;
+    // Products sold last time: room for as many in the next sums.
+    qsizetype m_productCount = 0;
 };
 
 Entry marginEntry(const BenchContext &context)

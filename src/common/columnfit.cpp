@@ -1,17 +1,23 @@
 #include "common/columnfit.h"
 
+#include <QAbstractItemDelegate>
 #include <QEvent>
 #include <QHash>
 #include <QHeaderView>
+#include <QStyleOptionViewItem>
 #include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace {
 
 constexpr const char *minimumsProperty = "selvanoMinimumColumnWidths";
+// Laying a text out is what costs; its length is cheap. The few longest texts of a column are
+// the ones measured, over as many rows as Qt's own fit of a column looks at.
+constexpr int measuredPerColumn = 4;
 
 int sum(const QList<int> &values)
 {
@@ -62,8 +68,12 @@ public:
                 m_userWidths.insert(column, width);
         });
         // Rows come one by one into some lists: their widths are fitted once they have all come.
+        // A change of rows measures the texts again; a change of width only shares the room again.
         QAbstractItemModel *model = list->model();
-        const auto later = [this] { m_pending.start(); };
+        const auto later = [this] {
+            m_measured = false;
+            m_pending.start();
+        };
         connect(model, &QAbstractItemModel::modelReset, this, later);
         connect(model, &QAbstractItemModel::layoutChanged, this, later);
         connect(model, &QAbstractItemModel::rowsInserted, this, later);
@@ -79,6 +89,49 @@ protected:
     }
 
 private:
+    // The widest of the column's title and of its longest texts, as the view lays them out.
+    int textWidth(int column)
+    {
+        if (!m_measured) {
+            m_textWidths.clear();
+            m_measured = true;
+        }
+        const auto known = m_textWidths.constFind(column);
+        if (known != m_textWidths.constEnd())
+            return *known;
+        const QAbstractItemModel *model = m_list->model();
+        const QModelIndex root = m_list->rootIndex();
+        // The rows shown first, then those in view when the list was scrolled.
+        const int rows = model->rowCount(root);
+        const int precision = m_list->header()->resizeContentsPrecision();
+        const int firstRows = precision < 0 ? rows : std::min(rows, std::max(precision, 1));
+        const int shown = std::max(0, m_list->indexAt(QPoint(0, 0)).row());
+        std::array<std::pair<qsizetype, int>, measuredPerColumn> longest;
+        longest.fill({-1, -1});
+        const auto consider = [&](int row) {
+            const qsizetype length = model->data(model->index(row, column, root)).toString().size();
+            auto shortest = std::min_element(longest.begin(), longest.end());
+            if (length > shortest->first)
+                *shortest = {length, row};
+        };
+        for (int row = 0; row < firstRows; ++row)
+            consider(row);
+        for (int row = std::max(shown, firstRows); row < std::min(rows, shown + firstRows); ++row)
+            consider(row);
+        QStyleOptionViewItem option;
+        option.initFrom(m_list);
+        option.font = m_list->font();
+        int width = m_list->header()->sectionSizeHint(column);
+        for (const auto &[length, row] : longest) {
+            if (row < 0)
+                continue;
+            const QModelIndex index = model->index(row, column, root);
+            width = std::max(width, m_list->itemDelegateForIndex(index)->sizeHint(option, index).width());
+        }
+        m_textWidths.insert(column, width);
+        return width;
+    }
+
     void fit()
     {
         m_pending.stop();
@@ -101,9 +154,7 @@ private:
                 continue;
             }
             minimums << m_minimums[column];
-            // The view's own measure of its rows' text, public through its base.
-            const QAbstractItemView *view = m_list;
-            textWidths << std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
+            textWidths << textWidth(column);
             if (m_wordColumns.contains(column))
                 words << column;
         }
@@ -122,6 +173,9 @@ private:
     QTimer m_pending;
     int m_fittedWidth = -1;
     bool m_fitting = false;
+    // Text widths by column, good until the rows change.
+    QHash<int, int> m_textWidths;
+    bool m_measured = false;
 };
 
 } // namespace

@@ -39,22 +39,26 @@ void ProgressDisplay::start()
         m_bar->setValue(m_bar->minimum());
     if (m_count)
         m_count->clear();
-    repaintNow();
+    // Shown with the first step due: work done sooner shows its end straight away.
+    m_sinceRepaint.restart();
 }
 
 void ProgressDisplay::advance(int done)
 {
-    // The last step is always shown.
-    if (!dueForRepaint() && (!m_bar || done < m_bar->maximum()))
+    // The last step is always set; it is painted with the result.
+    const bool due = dueForRepaint();
+    if (!due && (!m_bar || done < m_bar->maximum()))
         return;
     if (m_bar)
         m_bar->setValue(std::clamp(done, m_bar->minimum(), m_bar->maximum()));
-    repaintNow();
+    if (due)
+        repaintNow();
 }
 
 void ProgressDisplay::advance(int done, int total)
 {
-    if (!dueForRepaint() && done < total)
+    const bool due = dueForRepaint();
+    if (!due && done < total)
         return;
     if (m_bar) {
         m_bar->setRange(0, std::max(1, total));
@@ -62,7 +66,8 @@ void ProgressDisplay::advance(int done, int total)
     }
     if (m_count)
         m_count->setText(QStringLiteral("%1/%2").arg(done).arg(total));
-    repaintNow();
+    if (due)
+        repaintNow();
 }
 
 void ProgressDisplay::advanceShare(qint64 done, qint64 total)
@@ -78,7 +83,7 @@ void ProgressDisplay::finish()
         m_bar->setValue(m_bar->maximum());
     if (m_count)
         m_count->clear();
-    repaintNow();
+    // Painted with the result, once the work gives the window back.
 }
 
 void ProgressDisplay::keepAlive()

@@ -13,15 +13,15 @@ QProgressBar *addProgressBar(QWidget *parent, const QRect &geometry, int maximum
 // Moves a bar while long work runs on the interface's thread. The work tells each step it has
 // done; the bar is set and the window repainted only when it has not been for a while, often
 // enough for the bar to move and the window to look alive, seldom enough to cost nothing beside
-// the work; the last step is always shown. Only painting and the like happen then: a click or a key would start
-// something else in the middle.
+// the work; the last step is always set, and painted with the result. Only painting and the like happen then: a click
+// or a key would start something else in the middle.
 class ProgressDisplay {
 public:
     // `count`, when given, shows "done/total" beside the bar. Without a bar only the window
     // repaints.
     explicit ProgressDisplay(QProgressBar *bar = nullptr, QLabel *count = nullptr);
 
-    // The bar at 0, with its range unchanged.
+    // The bar at 0, with its range unchanged, painted with the first step due.
     void start();
     // `done` steps of the bar's range.
     void advance(int done);
@@ -29,7 +29,7 @@ public:
     void advance(int done, int total);
     // The same share of the bar's own range, for totals beyond what a bar holds.
     void advanceShare(qint64 done, qint64 total);
-    // The bar full, the window repainted, the count emptied.
+    // The bar full and the count emptied, painted with the result.
     void finish();
     // Lets the window repaint when it has not for a while, the bar left as it is.
     void keepAlive();
