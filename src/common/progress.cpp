@@ -45,20 +45,17 @@ void ProgressDisplay::start()
 
 void ProgressDisplay::advance(int done)
 {
-    // The last step is always set; it is painted with the result.
-    const bool due = dueForRepaint();
-    if (!due && (!m_bar || done < m_bar->maximum()))
+    // The last step is always shown.
+    if (!dueForRepaint() && (!m_bar || done < m_bar->maximum()))
         return;
     if (m_bar)
         m_bar->setValue(std::clamp(done, m_bar->minimum(), m_bar->maximum()));
-    if (due)
-        repaintNow();
+    repaintNow();
 }
 
 void ProgressDisplay::advance(int done, int total)
 {
-    const bool due = dueForRepaint();
-    if (!due && done < total)
+    if (!dueForRepaint() && done < total)
         return;
     if (m_bar) {
         m_bar->setRange(0, std::max(1, total));
@@ -66,8 +63,7 @@ void ProgressDisplay::advance(int done, int total)
     }
     if (m_count)
         m_count->setText(QStringLiteral("%1/%2").arg(done).arg(total));
-    if (due)
-        repaintNow();
+    repaintNow();
 }
 
 void ProgressDisplay::advanceShare(qint64 done, qint64 total)

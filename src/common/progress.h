@@ -13,7 +13,7 @@ QProgressBar *addProgressBar(QWidget *parent, const QRect &geometry, int maximum
 // Moves a bar while long work runs on the interface's thread. The work tells each step it has
 // done; the bar is set and the window repainted only when it has not been for a while, often
 // enough for the bar to move and the window to look alive, seldom enough to cost nothing beside
-// the work; the last step is always set, and painted with the result. Only painting and the like happen then: a click
+// the work; the last step is always shown. Only painting and the like happen then: a click
 // or a key would start something else in the middle.
 class ProgressDisplay {
 public:
