@@ -45,17 +45,18 @@ void ProgressDisplay::start()
 
 void ProgressDisplay::advance(int done)
 {
-    // The last step is always shown.
-    if (!dueForRepaint() && (!m_bar || done < m_bar->maximum()))
+    const bool due = dueForRepaint();
+    if (!due && (!m_bar || done < m_bar->maximum()))
         return;
     if (m_bar)
         m_bar->setValue(std::clamp(done, m_bar->minimum(), m_bar->maximum()));
-    repaintNow();
+    showStep(due);
 }
 
 void ProgressDisplay::advance(int done, int total)
 {
-    if (!dueForRepaint() && done < total)
+    const bool due = dueForRepaint();
+    if (!due && done < total)
         return;
     if (m_bar) {
         m_bar->setRange(0, std::max(1, total));
@@ -63,7 +64,7 @@ void ProgressDisplay::advance(int done, int total)
     }
     if (m_count)
         m_count->setText(QStringLiteral("%1/%2").arg(done).arg(total));
-    repaintNow();
+    showStep(due);
 }
 
 void ProgressDisplay::advanceShare(qint64 done, qint64 total)
@@ -91,6 +92,19 @@ void ProgressDisplay::keepAlive()
 bool ProgressDisplay::dueForRepaint() const
 {
     return m_sinceRepaint.elapsed() >= repaintIntervalMs;
+}
+
+void ProgressDisplay::showStep(bool windowDue)
+{
+    if (windowDue) {
+        repaintNow();
+        return;
+    }
+    // The last step of a short piece of work: the bar and its count alone, not the whole window.
+    if (m_bar)
+        m_bar->repaint();
+    if (m_count)
+        m_count->repaint();
 }
 
 void ProgressDisplay::repaintNow()

@@ -36,6 +36,8 @@ public:
 
 private:
     bool dueForRepaint() const;
+    // The window when it is due for a repaint, else the bar and its count alone.
+    void showStep(bool windowDue);
     void repaintNow();
 
     QProgressBar *m_bar;
