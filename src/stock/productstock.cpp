@@ -37,17 +37,32 @@ constexpr qint64 progressEvery = 1024;
 // the statements leave out codes no product can carry, which `codeprod=?` does not match either:
 // an empty code, a word or a fraction would read as another number. `reached` is told the place
 // of the line read now, at times.
+// Where each product's figures are: the row of its code, and the further rows of a code stored
+// twice, which are rare, in a table of their own so the common case is one lookup.
+struct Positions {
+    QHash<qint64, size_t> first;
+    QHash<qint64, QList<size_t>> others;
+};
+
 template <typename Apply, typename Reached>
-bool addLines(Query lines, const QMultiHash<qint64, size_t> &positions, std::vector<ProductStock> &stocks, Apply apply,
-    Reached reached)
+bool addLines(Query lines, const Positions &positions, std::vector<ProductStock> &stocks, Apply apply, Reached reached)
 {
     qint64 count = 0;
     while (lines.next()) {
         if (++count % progressEvery == 0)
             reached(lines.integer(Line::Rowid));
-        const auto [first, last] = positions.equal_range(lines.integer(Line::Code));
-        for (auto at = first; at != last; ++at)
-            apply(stocks[*at].quantities, lines);
+        const qint64 code = lines.integer(Line::Code);
+        const auto found = positions.first.constFind(code);
+        if (found == positions.first.constEnd())
+            continue;
+        apply(stocks[*found].quantities, lines);
+        if (positions.others.isEmpty())
+            continue;
+        const auto more = positions.others.constFind(code);
+        if (more != positions.others.constEnd()) {
+            for (const size_t at : *more)
+                apply(stocks[at].quantities, lines);
+        }
     }
     return lines.ok();
 }
@@ -174,11 +189,14 @@ std::optional<std::vector<ProductStock>> allProductStocks(const ReadProgress &pr
     std::vector<ProductStock> stocks;
     stocks.reserve(size_t(products->size()));
     // A code stored twice gets the movements of that code on each of its rows, as product by
-    // product. One table of places for every product, not a list made for each.
-    QMultiHash<qint64, size_t> positions;
-    positions.reserve(products->size());
+    // product.
+    Positions positions;
+    positions.first.reserve(products->size());
     for (const Product &product : *products) {
-        positions.insert(product.code, stocks.size());
+        if (positions.first.contains(product.code))
+            positions.others[product.code].append(stocks.size());
+        else
+            positions.first.insert(product.code, stocks.size());
         stocks.push_back({product, {.initial = product.initialQuantity}});
     }
     // Each file is read once in the order it is stored, which beats walking the product index row
