@@ -65,6 +65,7 @@ private slots:
     void unknownProductHasNoStock();
     void allProductsInDesignationOrder();
     void codesNoProductCarries();
+    void codeStoredTwiceCountsOnEachRow();
     void allProductsAgreeOnAGeneratedShop();
     void failedReadGivesNoStocks();
     void historyOfAPeriod();
@@ -199,6 +200,29 @@ void TestProductStock::allProductsInDesignationOrder()
     QCOMPARE((*all)[3].product.retailPrice, 40);
     QCOMPARE((*all)[1].quantities.finalStock(), 100);
     QCOMPARE((*all)[2].quantities.finalStock(), 700);
+}
+
+void TestProductStock::codeStoredTwiceCountsOnEachRow()
+{
+    TestDatabase db;
+    // Two rows of one code (an old copy of the file): each shows that code's stock, as product by
+    // product, and the row after them keeps its own.
+    exec(Db::prod, "insert into fprod (Codeprod,Prod,Qi) values (7,'VIS',100)");
+    exec(Db::prod, "insert into fprod (Codeprod,Prod,Qi) values (7,'VIS LONGUE',50)");
+    exec(Db::prod, "insert into fprod (Codeprod,Prod,Qi) values (8,'ZINC',0)");
+    reception(day, 300);
+    invoice(day, 20, QStringLiteral("1"));
+    regularisation(day, 5, 1);
+    reception(day, 40, QStringLiteral("8"));
+
+    const std::optional<std::vector<ProductStock>> all = allProductStocks();
+    QVERIFY(all);
+    QCOMPARE(all->size(), size_t(3));
+    QList<qint64> stocks;
+    for (const ProductStock &stock : *all)
+        stocks << stock.quantities.finalStock();
+    QCOMPARE(stocks, (QList<qint64>{384, 334, 40}));
+    QCOMPARE(productStock(QStringLiteral("7")), 384);
 }
 
 void TestProductStock::codesNoProductCarries()
