@@ -414,7 +414,7 @@ void ReceptionPage::showReception()
         transferOption->setChecked(true);
     else if (mode.startsWith(QLatin1Char('A')))
         onAccountOption->setChecked(true);
-    showSupplierBalance();
+    showSupplierBalance(reception->supplier);
 }
 
 void ReceptionPage::clearReceptionTab()
@@ -454,11 +454,13 @@ void ReceptionPage::printShownReception()
     printReceptionNote(*number);
 }
 
-void ReceptionPage::showSupplierBalance()
+void ReceptionPage::showSupplierBalance(const std::optional<Partner> &shownSupplier)
 {
-    // The supplier the tab shows: an empty reception has none, whatever was shown before it.
+    // The supplier the tab shows: an empty reception has none, whatever was shown before it. A
+    // reception shown brings its own supplier, found by code: no second lookup by name.
     m_values.partnerName = supplierEdit->text();
-    const SupplierBalance balance = supplierBalance(m_values.partnerName);
+    const SupplierBalance balance
+        = shownSupplier ? supplierBalance(*shownSupplier) : supplierBalance(m_values.partnerName);
     if (reportOutcome(balance.outcome))
         balanceEdit->setText(formatAmount(balance.balance));
 }

@@ -39,7 +39,7 @@ public:
     void showReception();
     void clearReceptionTab();
     void newReceptionNumber();
-    void showSupplierBalance();
+    void showSupplierBalance(const std::optional<Partner> &shownSupplier = std::nullopt);
     // "Imprimer": the reception note of the shown reception.
     void printShownReception();
     // "Stock disponible" and " P. M. P." of a product (both emptied for an unknown one).

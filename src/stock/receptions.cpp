@@ -296,6 +296,8 @@ Lookup<Reception> loadReception(qint64 number)
         if (supplier.isFailed())
             return Lookup<Reception>::failed();
         reception.supplierName = supplier.isFound() ? supplier->name : QStringLiteral("x");
+        if (supplier.isFound())
+            reception.supplier = supplier.value();
     }
     return Lookup<Reception>::found(reception);
 }
@@ -311,11 +313,16 @@ SupplierBalance supplierBalance(const QString &supplierName)
         return {Outcome::refused(
                     QStringLiteral("Fournisseur introuvable dans la table ! "), QStringLiteral("Erreur inattendue")),
             0};
+    return supplierBalance(supplier.value());
+}
+
+SupplierBalance supplierBalance(const Partner &supplier)
+{
     const std::optional<qint64> received
-        = readInteger(Db::br, "SELECT SUM(ttc) FROM Fbr where codefour=?", {supplier->code});
+        = readInteger(Db::br, "SELECT SUM(ttc) FROM Fbr where codefour=?", {supplier.code});
     const std::optional<qint64> paid
-        = readInteger(Db::verFour, "SELECT SUM(Mnt) FROM fverfour where codefour=?", {supplier->code});
+        = readInteger(Db::verFour, "SELECT SUM(Mnt) FROM fverfour where codefour=?", {supplier.code});
     if (!received || !paid)
         return {Outcome::failed(), 0};
-    return {Outcome::done(), supplier->initialBalance + *received - *paid};
+    return {Outcome::done(), supplier.initialBalance + *received - *paid};
 }

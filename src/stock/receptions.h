@@ -2,6 +2,7 @@
 
 #include "common/outcome.h"
 #include "documents/lineentry.h"
+#include "masterdata/partners.h"
 #include "storage/database.h"
 
 #include <QList>
@@ -54,6 +55,7 @@ struct ReceptionTotals {
 struct Reception {
     QString date; // empty without a settlement line
     QString supplierName; // "x" when its supplier no longer exists
+    std::optional<Partner> supplier; // the supplier of its code, when it exists
     ReceptionTotals totals;
     QString paymentMode;
     QString truck;
@@ -114,3 +116,4 @@ struct SupplierBalance {
 };
 // The supplier's initial balance plus all its receptions minus its payments.
 SupplierBalance supplierBalance(const QString &supplierName);
+SupplierBalance supplierBalance(const Partner &supplier);
