@@ -151,7 +151,7 @@ bool DocumentEntry::eventFilter(QObject *watched, QEvent *event)
 void DocumentEntry::offerMatches(QLineEdit *field)
 {
     const QString typed = field->text().toUpper();
-    if (typed.isEmpty() || !m_selectionList || m_choosing)
+    if (typed.isEmpty() || !m_selectionList || m_choosing || m_showingStored)
         return;
     if (field == m_fields.partnerEdit) {
         offerRows(proposePartnerNames(m_fields.partner, typed),

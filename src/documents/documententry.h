@@ -117,6 +117,8 @@ public:
 
     // Refills the selection list from the text of a partner or product field (empty: nothing).
     void offerMatches(QLineEdit *field);
+    // While a stored document fills the fields, they offer nothing: the list answers typing.
+    void setShowingStored(bool showing) { m_showingStored = showing; }
     // Acts on the chosen row of the selection list according to lookupMode.
     void chooseSelection(QTreeWidgetItem *row);
     // Brings a row of the lines list back into the entry fields.
@@ -163,6 +165,7 @@ private:
     QPointer<QTreeWidget> m_selectionList;
     // True while a chosen row fills the fields.
     bool m_choosing = false;
+    bool m_showingStored = false;
     // What the selection list was last filled with.
     QList<QStringList> m_shownSelection;
     QString m_detailsShownFor;

@@ -312,7 +312,9 @@ void InvoicePage::showInvoice()
     clearInvoiceTab();
     numberBox->setEditText(chosen);
     m_values.documentNumber = chosen;
+    entry->setShowingStored(true);
     showStored(invoice.value());
+    entry->setShowingStored(false);
     showCancelled(invoice->cancelled);
 }
 

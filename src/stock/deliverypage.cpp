@@ -245,7 +245,9 @@ void DeliveryPage::showDelivery()
         const QDate date = QDate::fromString(delivery->date, dateFormat);
         if (date.isValid())
             dateEdit->setDate(date);
+        entry->setShowingStored(true);
         clientEdit->setText(delivery->clientName);
+        entry->setShowingStored(false);
         truckEdit->setText(delivery->truck);
         driverEdit->setText(delivery->driver);
         registrationEdit->setText(delivery->registration);

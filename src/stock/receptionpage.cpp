@@ -393,7 +393,9 @@ void ReceptionPage::showReception()
         const QDate date = QDate::fromString(reception->date, dateFormat);
         if (date.isValid())
             dateEdit->setDate(date);
+        m_entry->setShowingStored(true);
         supplierEdit->setText(reception->supplierName);
+        m_entry->setShowingStored(false);
         showStoredTotals(reception->totals);
         paymentModeEdit->setText(reception->paymentMode);
         truckEdit->setText(reception->truck);

@@ -471,6 +471,11 @@ void TestInvoicePage::choosingAnInvoiceShowsIt()
     QCOMPARE(page.cancelledLabel->text(), QString());
     QVERIFY(isUnlocked(page));
     QVERIFY(!page.restoreInvoiceButton->isEnabled());
+    // The client shown with its invoice is not offered as if typed; typing still offers.
+    QCOMPARE(rowCount(page.selectionList), 0);
+    page.clientEdit->clear();
+    QTest::keyClicks(page.clientEdit, QStringLiteral("DUP"));
+    QCOMPARE(columnTexts(page.selectionList, 0), QStringList{"DUPONT"});
 }
 
 void TestInvoicePage::productStoredTwiceShowsOnOneRow()
