@@ -386,10 +386,15 @@ void ReceptionPage::showReception()
     const Lookup<Reception> reception = number ? loadReception(*number) : Lookup<Reception>::found({});
     if (reception.isFailed())
         return;
-    clearReceptionTab();
+    // A stored reception sets every header field: those are not emptied first.
+    const bool stored = !reception->date.isEmpty();
+    if (stored)
+        clearReceptionBody();
+    else
+        clearReceptionTab();
     numberBox->setEditText(chosen);
     m_values.documentNumber = chosen;
-    if (!reception->date.isEmpty()) {
+    if (stored) {
         const QDate date = QDate::fromString(reception->date, dateFormat);
         if (date.isValid())
             dateEdit->setDate(date);
@@ -421,18 +426,25 @@ void ReceptionPage::showReception()
 
 void ReceptionPage::clearReceptionTab()
 {
+    clearReceptionBody();
+    for (QLineEdit *field :
+        {supplierEdit, totalHtEdit, costsEdit, discountEdit, totalTtcEdit, truckEdit, driverEdit, registrationEdit})
+        field->clear();
+    paymentModeEdit->setText(QLatin1String(codes::cash));
+}
+
+// Everything but the header fields a stored reception fills.
+void ReceptionPage::clearReceptionBody()
+{
     linesList->clear();
     selectionList->clear();
     numberBox->setCurrentIndex(-1);
     numberBox->setEditText(QString());
-    for (QLineEdit *field : {supplierEdit, totalHtEdit, costsEdit, discountEdit, totalTtcEdit, truckEdit, driverEdit,
-             registrationEdit, balanceEdit})
-        field->clear();
+    balanceEdit->clear();
     clearEntryLine();
     unitBox->setEditText(QString());
     clearProductFigures();
     cashOption->setChecked(true);
-    paymentModeEdit->setText(QLatin1String(codes::cash));
 }
 
 void ReceptionPage::newReceptionNumber()

@@ -96,6 +96,7 @@ private:
     void connectButtons();
     void showChosenProductFigures();
     void showStoredTotals(const ReceptionTotals &totals);
+    void clearReceptionBody();
     void showLine(const ReceptionLine &line);
     void clearProductFigures();
     void clearEntryLine();
