@@ -309,7 +309,11 @@ void InvoicePage::showInvoice()
     const Lookup<Invoice> invoice = number ? loadInvoice(m_kind, *number) : Lookup<Invoice>::found(unknown);
     if (invoice.isFailed())
         return;
-    clearInvoiceTab();
+    // A stored invoice sets every header field and total: those are not emptied first.
+    if (invoice->settled)
+        clearInvoiceBody();
+    else
+        clearInvoiceTab();
     numberBox->setEditText(chosen);
     m_values.documentNumber = chosen;
     entry->setShowingStored(true);
@@ -516,17 +520,22 @@ void InvoicePage::clearTotals()
 
 void InvoicePage::clearInvoiceTab()
 {
+    clearInvoiceBody();
+    for (QLineEdit *field : {clientEdit, addressEdit, rcEdit, mfEdit, articleEdit, nisEdit})
+        field->clear();
+    clearTotals();
+    paymentModeEdit->setText(QLatin1String(codes::cash));
+}
+
+// Everything but the header fields and totals a stored invoice fills.
+void InvoicePage::clearInvoiceBody()
+{
     linesList->clear();
     numberBox->setCurrentIndex(-1);
     numberBox->setEditText(QString());
-    clientEdit->clear();
     clearInvoiceLineEntry();
     unitEdit->clear();
-    clearTotals();
     cashOption->setChecked(true);
-    paymentModeEdit->setText(QLatin1String(codes::cash));
-    for (QLineEdit *field : {addressEdit, rcEdit, mfEdit, articleEdit, nisEdit})
-        field->clear();
     entry->setClientDetailsShownFor({});
     selectionList->clear();
 }

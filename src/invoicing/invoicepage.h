@@ -43,6 +43,7 @@ public:
     void computeInvoiceTotals(); // a payment-mode option, Return in "Taux TVA="
     void printShownInvoice(); // "Imprimer"
     void clearInvoiceTab();
+    void clearInvoiceBody();
     void clearInvoiceLineEntry();
     // Sales invoices only: a cancelled invoice cannot be edited until it is restored.
     void lockInvoiceTab();
