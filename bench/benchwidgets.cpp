@@ -2,10 +2,23 @@
 
 #include "benchrows.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeView>
 #include <QTreeWidget>
 
 namespace {
@@ -69,4 +82,218 @@ void EmptyWindow::show()
 void EmptyWindow::close()
 {
     m_window.reset();
+}
+
+struct WindowCopy::Part {
+    enum class Kind { Container, Label, Field, Box, Button, Option, Check, Date, Bar, List, Tabs, TabBar };
+    Kind kind = Kind::Container;
+    QRect geometry;
+    QString text;
+    QStringList texts; // a list's titles, a tab bar's captions
+    bool checked = false;
+    bool visible = true;
+    QPalette palette;
+    bool fillsBackground = false;
+    std::vector<std::shared_ptr<Part>> children; // a container's controls, a tab widget's pages
+};
+
+namespace {
+
+using Part = WindowCopy::Part;
+
+std::shared_ptr<Part> note(const QWidget &widget);
+
+void noteChildren(const QWidget &widget, Part &part)
+{
+    for (QObject *object : widget.children()) {
+        auto *child = qobject_cast<QWidget *>(object);
+        if (child && !child->isWindow() && !child->isHidden())
+            part.children.push_back(note(*child));
+    }
+}
+
+std::shared_ptr<Part> note(const QWidget &widget)
+{
+    auto part = std::make_shared<Part>();
+    part->geometry = widget.geometry();
+    part->visible = !widget.isHidden();
+    part->palette = widget.palette();
+    part->fillsBackground = widget.autoFillBackground();
+    if (auto *tabs = qobject_cast<const QTabWidget *>(&widget)) {
+        part->kind = Part::Kind::Tabs;
+        for (int i = 0; i < tabs->count(); ++i) {
+            part->texts << tabs->tabText(i);
+            auto page = std::make_shared<Part>();
+            page->geometry = tabs->widget(i)->geometry();
+            page->palette = tabs->widget(i)->palette();
+            page->fillsBackground = tabs->widget(i)->autoFillBackground();
+            noteChildren(*tabs->widget(i), *page);
+            part->children.push_back(page);
+        }
+        part->checked = tabs->tabBar()->isHidden();
+    } else if (auto *bar = qobject_cast<const QTabBar *>(&widget)) {
+        part->kind = Part::Kind::TabBar;
+        for (int i = 0; i < bar->count(); ++i)
+            part->texts << bar->tabText(i);
+    } else if (auto *label = qobject_cast<const QLabel *>(&widget)) {
+        part->kind = Part::Kind::Label;
+        part->text = label->text();
+    } else if (auto *field = qobject_cast<const QLineEdit *>(&widget)) {
+        part->kind = Part::Kind::Field;
+        part->text = field->text();
+    } else if (auto *date = qobject_cast<const QDateEdit *>(&widget)) {
+        part->kind = Part::Kind::Date;
+        part->text = date->date().toString(Qt::ISODate);
+    } else if (auto *box = qobject_cast<const QComboBox *>(&widget)) {
+        part->kind = Part::Kind::Box;
+        part->checked = box->isEditable();
+        part->text = box->currentText();
+    } else if (auto *option = qobject_cast<const QRadioButton *>(&widget)) {
+        part->kind = Part::Kind::Option;
+        part->text = option->text();
+        part->checked = option->isChecked();
+    } else if (auto *check = qobject_cast<const QCheckBox *>(&widget)) {
+        part->kind = Part::Kind::Check;
+        part->text = check->text();
+        part->checked = check->isChecked();
+    } else if (auto *button = qobject_cast<const QAbstractButton *>(&widget)) {
+        part->kind = Part::Kind::Button;
+        part->text = button->text();
+    } else if (qobject_cast<const QProgressBar *>(&widget)) {
+        part->kind = Part::Kind::Bar;
+    } else if (auto *list = qobject_cast<const QTreeView *>(&widget)) {
+        part->kind = Part::Kind::List;
+        const QAbstractItemModel *model = list->model();
+        for (int column = 0; model && column < model->columnCount(); ++column)
+            part->texts << model->headerData(column, Qt::Horizontal).toString();
+    } else {
+        if (auto *group = qobject_cast<const QGroupBox *>(&widget))
+            part->text = group->title();
+        noteChildren(widget, *part);
+    }
+    return part;
+}
+
+int countParts(const Part &part)
+{
+    int count = 1;
+    for (const auto &child : part.children)
+        count += countParts(*child);
+    return count;
+}
+
+void make(const Part &part, QWidget *parent);
+
+void makeChildren(const Part &part, QWidget *widget)
+{
+    for (const auto &child : part.children)
+        make(*child, widget);
+}
+
+QWidget *makeWidget(const Part &part, QWidget *parent)
+{
+    switch (part.kind) {
+    case Part::Kind::Label:
+        return new QLabel(part.text, parent);
+    case Part::Kind::Field:
+        return new QLineEdit(part.text, parent);
+    case Part::Kind::Date:
+        return new QDateEdit(QDate::fromString(part.text, Qt::ISODate), parent);
+    case Part::Kind::Box: {
+        auto *box = new QComboBox(parent);
+        box->setEditable(part.checked);
+        if (part.checked)
+            box->setEditText(part.text);
+        return box;
+    }
+    case Part::Kind::Option: {
+        auto *option = new QRadioButton(part.text, parent);
+        option->setChecked(part.checked);
+        return option;
+    }
+    case Part::Kind::Check: {
+        auto *check = new QCheckBox(part.text, parent);
+        check->setChecked(part.checked);
+        return check;
+    }
+    case Part::Kind::Button:
+        return new QPushButton(part.text, parent);
+    case Part::Kind::Bar:
+        return new QProgressBar(parent);
+    case Part::Kind::List: {
+        auto *list = new QTreeWidget(parent);
+        list->setRootIsDecorated(false);
+        list->setUniformRowHeights(true);
+        list->setHeaderLabels(part.texts);
+        return list;
+    }
+    case Part::Kind::TabBar: {
+        auto *bar = new QTabBar(parent);
+        for (const QString &caption : part.texts)
+            bar->addTab(caption);
+        return bar;
+    }
+    case Part::Kind::Tabs: {
+        auto *tabs = new QTabWidget(parent);
+        for (size_t i = 0; i < part.children.size(); ++i) {
+            auto *page = new QWidget;
+            page->setPalette(part.children[i]->palette);
+            page->setAutoFillBackground(part.children[i]->fillsBackground);
+            makeChildren(*part.children[i], page);
+            tabs->addTab(page, part.texts.value(qsizetype(i)));
+        }
+        if (part.checked)
+            tabs->tabBar()->hide();
+        return tabs;
+    }
+    case Part::Kind::Container:
+        break;
+    }
+    QWidget *widget = part.text.isEmpty() ? new QWidget(parent) : new QGroupBox(part.text, parent);
+    makeChildren(part, widget);
+    return widget;
+}
+
+void make(const Part &part, QWidget *parent)
+{
+    QWidget *widget = makeWidget(part, parent);
+    widget->setGeometry(part.geometry);
+    if (part.fillsBackground) {
+        widget->setPalette(part.palette);
+        widget->setAutoFillBackground(true);
+    }
+}
+
+} // namespace
+
+WindowCopy::WindowCopy(const QWidget &window)
+    : m_root(std::make_shared<Part>())
+{
+    m_root->palette = window.palette();
+    m_root->fillsBackground = window.autoFillBackground();
+    noteChildren(window, *m_root);
+}
+
+WindowCopy::~WindowCopy() = default;
+
+void WindowCopy::show()
+{
+    m_window = std::make_unique<QWidget>();
+    m_window->setPalette(m_root->palette);
+    m_window->setAutoFillBackground(m_root->fillsBackground);
+    makeChildren(*m_root, m_window.get());
+    m_window->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    m_window->setWindowState(Qt::WindowMaximized);
+    m_window->show();
+    QCoreApplication::processEvents();
+}
+
+void WindowCopy::close()
+{
+    m_window.reset();
+}
+
+int WindowCopy::partCount() const
+{
+    return countParts(*m_root) - 1;
 }

@@ -30,11 +30,35 @@ public:
 
 // An empty top-level window filling the desktop, as a module window does, shown and painted:
 // the least a program opening a window shows.
+
 class EmptyWindow {
 public:
     void show();
     void close();
 
 private:
+    std::unique_ptr<QWidget> m_window;
+};
+
+// The same window made by hand: every visible control of a window the program built (labels,
+// fields, boxes, buttons, options, lists with their titles, tabs with their captions and pages)
+// noted once with its place and text, then made again at each run as bare widgets placed where
+// they were, with none of the program's machinery (no layouts, no models, no connections), the
+// top-level window filling the desktop, shown and painted. The rows stay in the limit's memory.
+class WindowCopy {
+public:
+    struct Part;
+
+    // Notes the controls of `window` as it stands.
+    explicit WindowCopy(const QWidget &window);
+    ~WindowCopy();
+
+    void show();
+    void close();
+    // How many controls a run makes: a copy that noted nothing copies no window.
+    int partCount() const;
+
+private:
+    std::shared_ptr<Part> m_root;
     std::unique_ptr<QWidget> m_window;
 };

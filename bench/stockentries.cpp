@@ -777,14 +777,15 @@ QString compareWindowLists(const WindowLists &shown, const WindowLists &expected
 
 // Menu command 10 the first time: the stock window built with its nine tabs, every list it fills
 // when it opens filled, shown on the reception tab and its events processed. By hand: the same
-// lists, and an empty window shown.
+// lists, and the same controls made as bare widgets and shown.
 Entry stockWindowEntry(const BenchContext &context)
 {
     struct State {
         std::unique_ptr<StockWindow> window;
         std::unique_ptr<WindowListsLimit> limit;
         WindowLists lists;
-        EmptyWindow empty;
+        // The same window by hand, noted from the program's once its check has opened it.
+        std::unique_ptr<WindowCopy> copy;
     };
     auto state = std::make_shared<State>();
     state->limit = std::make_unique<WindowListsLimit>(context);
@@ -798,16 +799,17 @@ Entry stockWindowEntry(const BenchContext &context)
     entry.program.finish = [state] { state->window.reset(); };
     entry.limit.run = [state] {
         state->lists = state->limit->lists();
-        state->empty.show();
+        state->copy->show();
     };
     entry.limit.finish = [state] {
-        state->empty.close();
+        state->copy->close();
         state->lists = {};
     };
     entry.check = [state]() -> QString {
         StockWindow window;
         window.openOn(StockWindow::Receptions);
         QCoreApplication::processEvents();
+        state->copy = std::make_unique<WindowCopy>(window);
         const WindowLists expected = state->limit->lists();
         QString difference;
         for (const StockWindow::Tab tab : {StockWindow::Receptions, StockWindow::Deliveries}) {

@@ -30,8 +30,9 @@
 
 // Opening what a person waits for: the program from its start to the login window shown, and
 // the module windows from the command to their lists filled and the window painted. The limits
-// read the same rows into plain memory and show an empty window (start-up: a minimal Qt program
-// that opens the files and shows an empty window): no program shows anything with less.
+// read the same rows into plain memory and show the same controls made by hand as bare widgets
+// (`WindowCopy`; start-up: a minimal Qt program that opens the files and shows an empty window):
+// no program shows the same window with less.
 
 namespace {
 
@@ -152,7 +153,8 @@ Entry tablesWindowEntry(const BenchContext &context)
     struct State {
         std::unique_ptr<TablesWindow> window;
         std::unique_ptr<TablesLimit> limit;
-        EmptyWindow empty;
+        // The same window by hand, noted from the program's once its check has opened it.
+        std::unique_ptr<WindowCopy> copy;
     };
     auto state = std::make_shared<State>();
     state->limit = std::make_unique<TablesLimit>(context);
@@ -166,15 +168,17 @@ Entry tablesWindowEntry(const BenchContext &context)
     entry.program.finish = [state] { state->window.reset(); };
     entry.limit.run = [state] {
         state->limit->read();
-        state->empty.show();
+        state->copy->show();
     };
     entry.limit.finish = [state] {
-        state->empty.close();
+        state->copy->close();
         state->limit->clear();
     };
     entry.check = [state]() -> QString {
         TablesWindow window;
         window.openOn(TablesWindow::Products);
+        QCoreApplication::processEvents();
+        state->copy = std::make_unique<WindowCopy>(window);
         state->limit->read();
         QString difference = compareRows(*window.productPage->products, state->limit->productRows);
         if (difference.isEmpty())
@@ -258,7 +262,8 @@ Entry treasuryWindowEntry(const BenchContext &context)
         std::unique_ptr<TreasuryLimit> limit;
         TreasuryLists read;
         int programTab = 0;
-        EmptyWindow empty;
+        // The same window by hand, noted from the program's once its check has opened it.
+        std::unique_ptr<WindowCopy> copy;
     };
     auto state = std::make_shared<State>();
     state->limit = std::make_unique<TreasuryLimit>(context);
@@ -275,15 +280,17 @@ Entry treasuryWindowEntry(const BenchContext &context)
     };
     entry.limit.run = [state] {
         state->read = state->limit->read();
-        state->empty.show();
+        state->copy->show();
     };
     entry.limit.finish = [state] {
-        state->empty.close();
+        state->copy->close();
         state->read = {};
     };
     entry.check = [state]() -> QString {
         TreasuryWindow window;
         window.openOn(TreasuryWindow::CashOperations);
+        QCoreApplication::processEvents();
+        state->copy = std::make_unique<WindowCopy>(window);
         const TreasuryLists shown = shownTreasuryLists(window);
         const TreasuryLists expected = state->limit->read();
         for (qsizetype i = 0; i < expected.lists.size(); ++i) {
@@ -308,7 +315,8 @@ Entry journalsWindowEntry(const BenchContext &context)
         DirectStatement suppliers;
         DirectStatement clients;
         QList<QStringList> read;
-        EmptyWindow empty;
+        // The same window by hand, noted from the program's once its check has opened it.
+        std::unique_ptr<WindowCopy> copy;
 
         QList<QStringList> lists() { return {readTexts(families), readTexts(suppliers), readTexts(clients)}; }
     };
@@ -328,15 +336,17 @@ Entry journalsWindowEntry(const BenchContext &context)
     entry.program.finish = [state] { state->window.reset(); };
     entry.limit.run = [state] {
         state->read = state->lists();
-        state->empty.show();
+        state->copy->show();
     };
     entry.limit.finish = [state] {
-        state->empty.close();
+        state->copy->close();
         state->read.clear();
     };
     entry.check = [state]() -> QString {
         JournalsWindow window;
         window.openOn(JournalsWindow::Receptions);
+        QCoreApplication::processEvents();
+        state->copy = std::make_unique<WindowCopy>(window);
         const QList<QStringList> expected = state->lists();
         const QList<QStringList> shown{shownTexts(*window.receptionPage->familyBox),
             shownTexts(*window.receptionPage->partnerBox), shownTexts(*window.invoicePage->partnerBox)};
