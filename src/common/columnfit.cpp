@@ -1,4 +1,5 @@
 #include "common/columnfit.h"
+#include "common/listmodel.h"
 
 #include <QAbstractItemDelegate>
 #include <QEvent>
@@ -83,7 +84,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Resize && m_list->viewport()->width() != m_fittedWidth)
+        if ((event->type() == QEvent::Resize && m_list->viewport()->width() != m_fittedWidth)
+            || (event->type() == QEvent::Show && m_waitingToBeShown))
             fit();
         return QObject::eventFilter(watched, event);
     }
@@ -102,21 +104,25 @@ private:
         const QAbstractItemModel *model = m_list->model();
         const QModelIndex root = m_list->rootIndex();
         // The rows shown first, then those in view when the list was scrolled.
-        const int rows = model->rowCount(root);
+        const int rowCount = model->rowCount(root);
         const int precision = m_list->header()->resizeContentsPrecision();
-        const int firstRows = precision < 0 ? rows : std::min(rows, std::max(precision, 1));
+        const int firstRows = precision < 0 ? rowCount : std::min(rowCount, std::max(precision, 1));
         const int shown = std::max(0, m_list->indexAt(QPoint(0, 0)).row());
         std::array<std::pair<qsizetype, int>, measuredPerColumn> longest;
         longest.fill({-1, -1});
+        // A list of our own tells a cell's length without making its text.
+        const auto *rows = qobject_cast<const ListModel *>(model);
+        const ColumnKind kind = rows ? rows->columns().value(column).kind : ColumnKind::Text;
         const auto consider = [&](int row) {
-            const qsizetype length = model->data(model->index(row, column, root)).toString().size();
+            const qsizetype length = rows ? rows->cell(row, column).displayLength(kind)
+                                          : model->data(model->index(row, column, root)).toString().size();
             auto shortest = std::min_element(longest.begin(), longest.end());
             if (length > shortest->first)
                 *shortest = {length, row};
         };
         for (int row = 0; row < firstRows; ++row)
             consider(row);
-        for (int row = std::max(shown, firstRows); row < std::min(rows, shown + firstRows); ++row)
+        for (int row = std::max(shown, firstRows); row < std::min(rowCount, shown + firstRows); ++row)
             consider(row);
         QStyleOptionViewItem option;
         option.initFrom(m_list);
@@ -135,6 +141,10 @@ private:
     void fit()
     {
         m_pending.stop();
+        // A list on a tab not shown is fitted when it is: its texts are measured once, then.
+        m_waitingToBeShown = !m_list->isVisible();
+        if (m_waitingToBeShown)
+            return;
         QHeaderView *header = m_list->header();
         const int count = std::min(int(m_minimums.size()), header->count());
         QList<int> minimums;
@@ -176,6 +186,7 @@ private:
     // Text widths by column, good until the rows change.
     QHash<int, int> m_textWidths;
     bool m_measured = false;
+    bool m_waitingToBeShown = false;
 };
 
 } // namespace

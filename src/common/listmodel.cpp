@@ -31,6 +31,29 @@ QString ListCell::displayText(ColumnKind kind) const
     return kind == ColumnKind::Amount ? formatAmount(number()) : QString::number(number());
 }
 
+qsizetype ListCell::displayLength(ColumnKind kind) const
+{
+    if (!isNumber())
+        return std::get<QString>(m_value).size();
+    const qint64 value = number();
+    // Whole units of an amount, grouped by three, then two decimals; a whole number as it is.
+    quint64 whole = value < 0 ? 0 - quint64(value) : quint64(value);
+    if (kind == ColumnKind::Amount)
+        whole /= 100;
+    qsizetype digits = 1;
+    while (whole >= 10) {
+        whole /= 10;
+        ++digits;
+    }
+    const qsizetype sign = value < 0 ? 1 : 0;
+    if (kind != ColumnKind::Amount)
+        return sign + digits;
+    // Cents below zero show without their whole zero ("-.05").
+    if (value < 0 && value > -100)
+        digits = 0;
+    return sign + digits + std::max<qsizetype>(0, digits - 1) / 3 + 3;
+}
+
 ListModel::ListModel(QList<ModelColumn> columns, QObject *parent)
     : QAbstractTableModel(parent)
     , m_columns(std::move(columns))

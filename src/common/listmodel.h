@@ -47,6 +47,8 @@ public:
     // The number; 0 for a text.
     qint64 number() const { return isNumber() ? std::get<qint64>(m_value) : 0; }
     QString displayText(ColumnKind kind) const;
+    // The length of displayText, without making it: what ranks a column's texts by length.
+    qsizetype displayLength(ColumnKind kind) const;
 
 private:
     std::variant<QString, qint64> m_value;

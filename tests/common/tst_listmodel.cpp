@@ -89,6 +89,11 @@ void TestListModel::cellText_data()
     QTest::newRow("number in a text column is a whole number")
         << ListCell(qint64(4711)) << text << QStringLiteral("4711") << true << qint64(4711);
     QTest::newRow("empty cell") << ListCell() << amount << QString() << false << qint64(0);
+    QTest::newRow("cents below zero") << ListCell(qint64(-5)) << amount << QStringLiteral("-.05") << true << qint64(-5);
+    QTest::newRow("three whole digits, no group")
+        << ListCell(qint64(99999)) << amount << QStringLiteral("999.99") << true << qint64(99999);
+    QTest::newRow("negative whole number")
+        << ListCell(qint64(-12)) << text << QStringLiteral("-12") << true << qint64(-12);
 }
 
 void TestListModel::cellText()
@@ -100,6 +105,8 @@ void TestListModel::cellText()
     QFETCH(qint64, number);
 
     QCOMPARE(cell.displayText(ColumnKind(kind)), text);
+    // What ranks the texts of a column for its width, without making them.
+    QCOMPARE(cell.displayLength(ColumnKind(kind)), text.size());
     QCOMPARE(cell.isNumber(), isNumber);
     QCOMPARE(cell.number(), number);
 
