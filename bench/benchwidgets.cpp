@@ -1,14 +1,17 @@
 #include "benchwidgets.h"
 
 #include "benchrows.h"
+#include "common/listmodel.h"
 
 #include <QAbstractButton>
+#include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStringListModel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeView>
@@ -90,6 +94,9 @@ struct WindowCopy::Part {
     QRect geometry;
     QString text;
     QStringList texts; // a list's titles, a tab bar's captions
+    QList<ColumnKind> kinds; // a filled list's columns
+    int rowsSlot = -1; // a filled list: which of the rows given to show()
+    quintptr itemsKey = 0; // a box: boxes that shared their items share them again
     bool checked = false;
     bool visible = true;
     QPalette palette;
@@ -101,18 +108,52 @@ namespace {
 
 using Part = WindowCopy::Part;
 
-std::shared_ptr<Part> note(const QWidget &widget);
+// The rows a limit read, shown as they are: the least a view needs to paint them.
+class PlainRowsModel : public QAbstractTableModel {
+public:
+    PlainRowsModel(const PlainRows &rows, const QStringList &titles, const QList<ColumnKind> &kinds, QObject *parent)
+        : QAbstractTableModel(parent)
+        , m_rows(rows)
+        , m_titles(titles)
+        , m_kinds(kinds)
+    { }
 
-void noteChildren(const QWidget &widget, Part &part)
+    int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    int columnCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : int(m_titles.size()); }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        const PlainRow &row = m_rows[size_t(index.row())];
+        return index.column() < row.size() ? row[index.column()].displayText(m_kinds.value(index.column())) : QString();
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        return orientation == Qt::Horizontal && role == Qt::DisplayRole ? m_titles.value(section) : QVariant();
+    }
+
+private:
+    const PlainRows &m_rows;
+    QStringList m_titles;
+    QList<ColumnKind> m_kinds;
+};
+
+struct Noting {
+    QList<const QTreeView *> filledLists;
+};
+
+std::shared_ptr<Part> note(const QWidget &widget, const Noting &noting);
+
+void noteChildren(const QWidget &widget, Part &part, const Noting &noting)
 {
     for (QObject *object : widget.children()) {
         auto *child = qobject_cast<QWidget *>(object);
         if (child && !child->isWindow() && !child->isHidden())
-            part.children.push_back(note(*child));
+            part.children.push_back(note(*child, noting));
     }
 }
 
-std::shared_ptr<Part> note(const QWidget &widget)
+std::shared_ptr<Part> note(const QWidget &widget, const Noting &noting)
 {
     auto part = std::make_shared<Part>();
     part->geometry = widget.geometry();
@@ -127,7 +168,7 @@ std::shared_ptr<Part> note(const QWidget &widget)
             page->geometry = tabs->widget(i)->geometry();
             page->palette = tabs->widget(i)->palette();
             page->fillsBackground = tabs->widget(i)->autoFillBackground();
-            noteChildren(*tabs->widget(i), *page);
+            noteChildren(*tabs->widget(i), *page, noting);
             part->children.push_back(page);
         }
         part->checked = tabs->tabBar()->isHidden();
@@ -148,6 +189,10 @@ std::shared_ptr<Part> note(const QWidget &widget)
         part->kind = Part::Kind::Box;
         part->checked = box->isEditable();
         part->text = box->currentText();
+        // Its items, put back in one model shared by the boxes that shared theirs.
+        for (int i = 0; i < box->count(); ++i)
+            part->texts << box->itemText(i);
+        part->itemsKey = quintptr(box->model());
     } else if (auto *option = qobject_cast<const QRadioButton *>(&widget)) {
         part->kind = Part::Kind::Option;
         part->text = option->text();
@@ -166,10 +211,15 @@ std::shared_ptr<Part> note(const QWidget &widget)
         const QAbstractItemModel *model = list->model();
         for (int column = 0; model && column < model->columnCount(); ++column)
             part->texts << model->headerData(column, Qt::Horizontal).toString();
+        part->rowsSlot = int(noting.filledLists.indexOf(list));
+        if (auto *rows = qobject_cast<const ListModel *>(model)) {
+            for (const ModelColumn &column : rows->columns())
+                part->kinds << column.kind;
+        }
     } else {
         if (auto *group = qobject_cast<const QGroupBox *>(&widget))
             part->text = group->title();
-        noteChildren(widget, *part);
+        noteChildren(widget, *part, noting);
     }
     return part;
 }
@@ -182,16 +232,23 @@ int countParts(const Part &part)
     return count;
 }
 
-void make(const Part &part, QWidget *parent);
+struct Making {
+    std::vector<const PlainRows *> rows;
+    QWidget *window = nullptr;
+    QHash<quintptr, QStringListModel *> sharedItems;
+};
 
-void makeChildren(const Part &part, QWidget *widget)
+void make(const Part &part, QWidget *parent, Making &making);
+
+void makeChildren(const Part &part, QWidget *widget, Making &making)
 {
     for (const auto &child : part.children)
-        make(*child, widget);
+        make(*child, widget, making);
 }
 
-QWidget *makeWidget(const Part &part, QWidget *parent)
+QWidget *makeWidget(const Part &part, QWidget *parent, Making &making)
 {
+    const std::vector<const PlainRows *> &rows = making.rows;
     switch (part.kind) {
     case Part::Kind::Label:
         return new QLabel(part.text, parent);
@@ -202,6 +259,10 @@ QWidget *makeWidget(const Part &part, QWidget *parent)
     case Part::Kind::Box: {
         auto *box = new QComboBox(parent);
         box->setEditable(part.checked);
+        QStringListModel *&items = making.sharedItems[part.itemsKey];
+        if (!items)
+            items = new QStringListModel(part.texts, making.window);
+        box->setModel(items);
         if (part.checked)
             box->setEditText(part.text);
         return box;
@@ -221,6 +282,13 @@ QWidget *makeWidget(const Part &part, QWidget *parent)
     case Part::Kind::Bar:
         return new QProgressBar(parent);
     case Part::Kind::List: {
+        if (part.rowsSlot >= 0 && size_t(part.rowsSlot) < rows.size() && rows[size_t(part.rowsSlot)]) {
+            auto *list = new QTreeView(parent);
+            list->setRootIsDecorated(false);
+            list->setUniformRowHeights(true);
+            list->setModel(new PlainRowsModel(*rows[size_t(part.rowsSlot)], part.texts, part.kinds, list));
+            return list;
+        }
         auto *list = new QTreeWidget(parent);
         list->setRootIsDecorated(false);
         list->setUniformRowHeights(true);
@@ -239,7 +307,7 @@ QWidget *makeWidget(const Part &part, QWidget *parent)
             auto *page = new QWidget;
             page->setPalette(part.children[i]->palette);
             page->setAutoFillBackground(part.children[i]->fillsBackground);
-            makeChildren(*part.children[i], page);
+            makeChildren(*part.children[i], page, making);
             tabs->addTab(page, part.texts.value(qsizetype(i)));
         }
         if (part.checked)
@@ -250,13 +318,13 @@ QWidget *makeWidget(const Part &part, QWidget *parent)
         break;
     }
     QWidget *widget = part.text.isEmpty() ? new QWidget(parent) : new QGroupBox(part.text, parent);
-    makeChildren(part, widget);
+    makeChildren(part, widget, making);
     return widget;
 }
 
-void make(const Part &part, QWidget *parent)
+void make(const Part &part, QWidget *parent, Making &making)
 {
-    QWidget *widget = makeWidget(part, parent);
+    QWidget *widget = makeWidget(part, parent, making);
     widget->setGeometry(part.geometry);
     if (part.fillsBackground) {
         widget->setPalette(part.palette);
@@ -266,22 +334,23 @@ void make(const Part &part, QWidget *parent)
 
 } // namespace
 
-WindowCopy::WindowCopy(const QWidget &window)
+WindowCopy::WindowCopy(const QWidget &window, const QList<const QTreeView *> &filledLists)
     : m_root(std::make_shared<Part>())
 {
     m_root->palette = window.palette();
     m_root->fillsBackground = window.autoFillBackground();
-    noteChildren(window, *m_root);
+    noteChildren(window, *m_root, Noting{filledLists});
 }
 
 WindowCopy::~WindowCopy() = default;
 
-void WindowCopy::show()
+void WindowCopy::show(const std::vector<const PlainRows *> &rows)
 {
     m_window = std::make_unique<QWidget>();
     m_window->setPalette(m_root->palette);
     m_window->setAutoFillBackground(m_root->fillsBackground);
-    makeChildren(*m_root, m_window.get());
+    Making making{rows, m_window.get(), {}};
+    makeChildren(*m_root, m_window.get(), making);
     m_window->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     m_window->setWindowState(Qt::WindowMaximized);
     m_window->show();

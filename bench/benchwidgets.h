@@ -4,9 +4,12 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "benchrows.h"
+
 #include <memory>
 
 class QLineEdit;
+class QTreeView;
 class QTreeWidget;
 
 // What a hand-written program needs at least to show a result: bare widgets without the
@@ -41,7 +44,8 @@ private:
 };
 
 // The same window made by hand: every visible control of a window the program built (labels,
-// fields, boxes, buttons, options, lists with their titles, tabs with their captions and pages)
+// fields, boxes with their items, buttons, options, lists with their titles, tabs with their
+// captions and pages)
 // noted once with its place and text, then made again at each run as bare widgets placed where
 // they were, with none of the program's machinery (no layouts, no models, no connections), the
 // top-level window filling the desktop, shown and painted. The rows stay in the limit's memory.
@@ -49,11 +53,14 @@ class WindowCopy {
 public:
     struct Part;
 
-    // Notes the controls of `window` as it stands.
-    explicit WindowCopy(const QWidget &window);
+    // Notes the controls of `window` as it stands; the lists named in `filledLists` show rows
+    // given to show(), in that order.
+    explicit WindowCopy(const QWidget &window, const QList<const QTreeView *> &filledLists = {});
     ~WindowCopy();
 
-    void show();
+    // `rows[i]` go to the i-th list named when noted, through a bare model over them: the rows a
+    // person sees are painted as the program paints its own.
+    void show(const std::vector<const PlainRows *> &rows = {});
     void close();
     // How many controls a run makes: a copy that noted nothing copies no window.
     int partCount() const;

@@ -168,7 +168,7 @@ Entry tablesWindowEntry(const BenchContext &context)
     entry.program.finish = [state] { state->window.reset(); };
     entry.limit.run = [state] {
         state->limit->read();
-        state->copy->show();
+        state->copy->show({&state->limit->productRows, &state->limit->clientRows, &state->limit->supplierRows});
     };
     entry.limit.finish = [state] {
         state->copy->close();
@@ -178,7 +178,9 @@ Entry tablesWindowEntry(const BenchContext &context)
         TablesWindow window;
         window.openOn(TablesWindow::Products);
         QCoreApplication::processEvents();
-        state->copy = std::make_unique<WindowCopy>(window);
+        state->copy = std::make_unique<WindowCopy>(window,
+            QList<const QTreeView *>{
+                window.productPage->productsList, window.clientPage->recordsList, window.supplierPage->recordsList});
         state->limit->read();
         QString difference = compareRows(*window.productPage->products, state->limit->productRows);
         if (difference.isEmpty())
