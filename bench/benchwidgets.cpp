@@ -74,20 +74,6 @@ QStringList BareForm::texts() const
     return texts + shownTexts(*list);
 }
 
-void EmptyWindow::show()
-{
-    m_window = std::make_unique<QWidget>();
-    m_window->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    m_window->setWindowState(Qt::WindowMaximized);
-    m_window->show();
-    QCoreApplication::processEvents();
-}
-
-void EmptyWindow::close()
-{
-    m_window.reset();
-}
-
 struct WindowCopy::Part {
     enum class Kind { Container, Label, Field, Box, Button, Option, Check, Date, Bar, List, Tabs, TabBar };
     Kind kind = Kind::Container;

@@ -31,18 +31,6 @@ public:
     QTreeWidget *list;
 };
 
-// An empty top-level window filling the desktop, as a module window does, shown and painted:
-// the least a program opening a window shows.
-
-class EmptyWindow {
-public:
-    void show();
-    void close();
-
-private:
-    std::unique_ptr<QWidget> m_window;
-};
-
 // The same window made by hand: every visible control of a window the program built (labels,
 // fields, boxes with their items, buttons, options, lists with their titles, tabs with their
 // captions and pages)
