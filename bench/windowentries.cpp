@@ -31,8 +31,8 @@
 // Opening what a person waits for: the program from its start to the login window shown, and
 // the module windows from the command to their lists filled and the window painted. The limits
 // read the same rows into plain memory and show the same controls made by hand as bare widgets
-// (`WindowCopy`; start-up: a minimal Qt program that opens the files and shows an empty window):
-// no program shows the same window with less.
+// (`WindowCopy`; start-up: a minimal Qt program that opens the files and shows the login window's
+// controls made by hand): no program shows the same window with less.
 
 namespace {
 
@@ -48,15 +48,31 @@ public:
         : m_program(program)
     {
         m_process.setWorkingDirectory(workingFolder);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(SELVANO_SHOWN_HOOK));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        m_process.setProcessEnvironment(environment);
+        m_environment = QProcessEnvironment::systemEnvironment();
+        m_environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(SELVANO_SHOWN_HOOK));
+        m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_environment.remove(QStringLiteral("SELVANO_SHOWN_DESCRIBE"));
+        m_process.setProcessEnvironment(m_environment);
         m_process.setProgram(program);
     }
 
     // The title of the first window shown, or what went wrong.
-    QString run()
+    QString run() { return shown().section(QLatin1Char('\n'), 0, 0); }
+
+    // The title, then one line per visible control of that window (kind, place, texts, font,
+    // picture): what the check compares. Never timed.
+    QString describe()
+    {
+        QProcessEnvironment environment = m_environment;
+        environment.insert(QStringLiteral("SELVANO_SHOWN_DESCRIBE"), QStringLiteral("1"));
+        m_process.setProcessEnvironment(environment);
+        const QString description = shown();
+        m_process.setProcessEnvironment(m_environment);
+        return description;
+    }
+
+private:
+    QString shown()
     {
         m_process.start();
         if (!m_process.waitForFinished(processTimeoutMs)) {
@@ -66,13 +82,12 @@ public:
         }
         const QString output = QString::fromUtf8(m_process.readAllStandardOutput());
         const qsizetype at = output.indexOf(shownMark);
-        return at < 0 ? m_program + QStringLiteral(" ended without a window")
-                      : output.mid(at + shownMark.size()).section(QLatin1Char('\n'), 0, 0);
+        return at < 0 ? m_program + QStringLiteral(" ended without a window") : output.mid(at + shownMark.size());
     }
 
-private:
     QString m_program;
     QProcess m_process;
+    QProcessEnvironment m_environment;
 };
 
 Entry startUpEntry(const BenchContext &context)
@@ -85,11 +100,15 @@ Entry startUpEntry(const BenchContext &context)
     entry.program.run = [program] { program->run(); };
     entry.limit.run = [minimal] { minimal->run(); };
     entry.check = [program, minimal]() -> QString {
-        const QString login = program->run();
-        if (login != QLatin1String("Selvano v.18 (Logiciel de gestion commerciale - Mai 2023)"))
-            return QStringLiteral("the program showed: ") + login;
-        const QString empty = minimal->run();
-        return empty == QLatin1String("Selvano") ? QString() : QStringLiteral("the minimal program showed: ") + empty;
+        const QString login = program->describe();
+        if (!login.startsWith(QLatin1String("Selvano v.18 (Logiciel de gestion commerciale - Mai 2023)\n")))
+            return QStringLiteral("the program showed: ") + login.section(QLatin1Char('\n'), 0, 0);
+        // The same window: every control in its place with the same texts, font and banner.
+        const QString copy = minimal->describe();
+        if (copy != login)
+            return QStringLiteral("the minimal program showed another window:\n") + copy
+                + QStringLiteral("\nthe program:\n") + login;
+        return QString();
     };
     return entry;
 }
