@@ -139,7 +139,9 @@ public:
         }
     }
 
-    std::vector<DocumentLine> lines(qint64 &total)
+    // The rows of the year, in storage kept from one run to the next: a journal shown again
+    // reuses the room of the one it replaces instead of asking the system for it anew.
+    const std::vector<DocumentLine> &lines(qint64 &total)
     {
         QHash<qint64, QString> designations;
         designations.reserve(m_productCount.next() ? m_productCount.integer(0) : 0);
@@ -157,8 +159,8 @@ public:
         // Room for every line of the period, counted on the calendar index alone.
         m_count.bind(1, qint64(dateToCalendarKey(year.from)));
         m_count.bind(2, qint64(dateToCalendarKey(year.to)));
-        std::vector<DocumentLine> result;
-        result.reserve(size_t(m_count.next() ? m_count.integer(0) : 0));
+        m_result.clear();
+        m_result.reserve(size_t(m_count.next() ? m_count.integer(0) : 0));
         m_count.reset();
         total = 0;
         while (m_lines.next()) {
@@ -166,17 +168,17 @@ public:
             if (amount <= 0)
                 continue;
             total += amount;
-            result.push_back({text(m_lines, 0), m_lines.integer(1), designations.value(m_lines.integer(3)),
+            m_result.push_back({text(m_lines, 0), m_lines.integer(1), designations.value(m_lines.integer(3)),
                 m_lines.integer(4), m_lines.integer(5), amount, partners.value(m_lines.integer(2))});
         }
         m_lines.reset();
-        return result;
+        return m_result;
     }
 
     QString describe()
     {
         qint64 total = 0;
-        const std::vector<DocumentLine> found = lines(total);
+        const std::vector<DocumentLine> &found = lines(total);
         qint64 figures = total;
         size_t texts = 0;
         for (const DocumentLine &line : found) {
@@ -200,6 +202,7 @@ private:
     DirectStatement m_lines;
     DirectStatement m_count;
     DocumentJournalKind m_kind;
+    std::vector<DocumentLine> m_result;
 };
 
 // How long the window went without a chance to repaint while the journal was read.
@@ -256,6 +259,7 @@ struct Movement {
     QString label;
     qint64 receipt = 0;
     qint64 expense = 0;
+    qint64 balance = 0;
 };
 
 class TreasuryJournalLimit {
@@ -343,8 +347,9 @@ public:
         return balance;
     }
 
-    // The opening balance, then the movements by day and label, each with its balance.
-    std::vector<std::pair<Movement, qint64>> journal(qint64 &opening)
+    // The opening balance, then the movements by day and label, each with its balance, in
+    // storage kept from one run to the next.
+    const std::vector<Movement> &journal(qint64 &opening)
     {
         const JournalPeriod year = benchYear();
         const qint64 first = dateToCalendarKey(year.from);
@@ -360,7 +365,8 @@ public:
         const bool cash = m_account == TreasuryAccount::Cash;
         const QHash<qint64, QString> clients = namesByCode(m_clients);
         const QHash<qint64, QString> suppliers = namesByCode(m_suppliers);
-        std::vector<Movement> movements;
+        std::vector<Movement> &movements = m_movements;
+        movements.clear();
         const auto read = [&](DirectStatement &rows, auto make) {
             rows.bind(1, first);
             rows.bind(2, last);
@@ -399,29 +405,27 @@ public:
         std::stable_sort(movements.begin(), movements.end(), [](const Movement &a, const Movement &b) {
             return a.calendarKey != b.calendarKey ? a.calendarKey < b.calendarKey : a.label < b.label;
         });
-        std::vector<std::pair<Movement, qint64>> result;
-        result.reserve(movements.size());
         qint64 balance = opening;
         for (Movement &m : movements) {
             balance += m.receipt - m.expense;
-            result.emplace_back(std::move(m), balance);
+            m.balance = balance;
         }
-        return result;
+        return movements;
     }
 
     QString describe()
     {
         qint64 opening = 0;
-        const auto found = journal(opening);
+        const std::vector<Movement> &found = journal(opening);
         qint64 figures = opening;
         size_t texts = 0;
         for (const QString &cell :
             {QString(), QStringLiteral("ANCIEN SOLDE..."), QString(), QString(), formatAmount(opening)})
             texts = texts * 31 + qHash(cell);
-        for (const auto &[m, balance] : found) {
-            figures += m.receipt + m.expense + balance;
+        for (const Movement &m : found) {
+            figures += m.receipt + m.expense + m.balance;
             for (const QString &cell :
-                {m.date, m.label, formatAmount(m.receipt), formatAmount(m.expense), formatAmount(balance)})
+                {m.date, m.label, formatAmount(m.receipt), formatAmount(m.expense), formatAmount(m.balance)})
                 texts = texts * 31 + qHash(cell);
         }
         return QStringLiteral("%1 rows, figures %2, texts %3").arg(found.size() + 1).arg(figures).arg(texts);
@@ -438,6 +442,7 @@ private:
     DirectStatement m_operations;
     DirectStatement m_clientPayments;
     DirectStatement m_supplierPayments;
+    std::vector<Movement> m_movements;
 };
 
 Entry treasuryJournalEntry(const BenchContext &context, TreasuryAccount account, const QString &name)

@@ -7,6 +7,7 @@
 #include "benchdata.h"
 #include "benchdialogs.h"
 #include "benchtable.h"
+#include "common/processmemory.h"
 #include "entries.h"
 #include "shell/startup.h"
 
@@ -53,6 +54,9 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     defaultHandler = qInstallMessageHandler(quietOffscreenWarnings);
+    // The program's pages run in this process: its memory is kept as the program keeps it, for
+    // both sides alike.
+    keepFreedMemoryForReuse();
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Times the program's operations against hand-written SQL."));

@@ -125,7 +125,7 @@ void DocumentJournalPage::showDocumentJournal()
     const Progress progress = startJournal();
     const JournalPeriod shown = period();
     const DocumentJournalFilter filter{familyBox->currentText(), partnerBox->currentText()};
-    JournalResult<DocumentJournal> result = documentJournal(m_kind, shown, filter, progress);
+    JournalResult<DocumentJournal> result = documentJournal(m_kind, shown, filter, progress, takeFreedRoom());
     if (!reportOutcome(result.outcome()))
         return;
 

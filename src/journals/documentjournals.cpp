@@ -70,7 +70,7 @@ QString unknownPartnerText(PartnerKind kind)
 }
 
 JournalResult<DocumentJournal> documentJournal(DocumentJournalKind kind, const JournalPeriod &period,
-    const DocumentJournalFilter &filter, const Progress &progress)
+    const DocumentJournalFilter &filter, const Progress &progress, std::vector<ListRow> room)
 {
     const auto [checked, keys] = checkPeriod(period);
     if (!checked.isDone())
@@ -86,11 +86,13 @@ JournalResult<DocumentJournal> documentJournal(DocumentJournalKind kind, const J
     const QString unknownProduct = unknownProductText();
     const QString unknownPartner = unknownPartnerText(partnerKind);
     PeriodProgress bar(progress, keys);
-    const std::optional<qint64> room = linesAtMost(kind, keys);
-    if (!room)
+    const std::optional<qint64> lineCount = linesAtMost(kind, keys);
+    if (!lineCount)
         return Outcome::failed();
     DocumentJournal journal;
-    journal.lines.reserve(size_t(*room));
+    journal.lines = std::move(room);
+    journal.lines.clear();
+    journal.lines.reserve(size_t(*lineCount));
     Query lines = periodLines(kind, keys);
     qint64 read = 0;
     while (lines.next()) {

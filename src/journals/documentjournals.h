@@ -36,8 +36,10 @@ struct DocumentJournal {
 };
 
 // The journal of the period, or the first refusal of its dates.
+// `room`: storage the lines are made in, emptied first (a list's rows freed before), so a journal
+// shown again does not ask the system for its memory anew.
 JournalResult<DocumentJournal> documentJournal(DocumentJournalKind kind, const JournalPeriod &period,
-    const DocumentJournalFilter &filter, const Progress &progress = {});
+    const DocumentJournalFilter &filter, const Progress &progress = {}, std::vector<ListRow> room = {});
 
 // What a line shows for a product or partner that no longer exists.
 QString unknownProductText();

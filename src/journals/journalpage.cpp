@@ -114,6 +114,7 @@ void JournalPage::releaseRows(std::vector<ListRow> rows)
         rows.resize(rows.size() > piece ? rows.size() - piece : 0);
         m_progress.keepAlive();
     }
+    m_freedRoom = std::move(rows);
 }
 
 void JournalPage::showJournal(std::vector<ListRow> rows, const QStringList &headingDetails)

@@ -61,10 +61,14 @@ protected:
     // all at once (a year of lines is one change of the list, not one per row), and the heading
     // that printing and export will use.
     void showJournal(std::vector<ListRow> rows, const QStringList &headingDetails);
+    // The room of the rows the list showed before startJournal, empty: the next journal is made
+    // in it instead of in memory asked for anew.
+    std::vector<ListRow> takeFreedRoom() { return std::move(m_freedRoom); }
 
 private:
     void releaseRows(std::vector<ListRow> rows);
 
     ReportHeading m_heading;
     ProgressDisplay m_progress;
+    std::vector<ListRow> m_freedRoom;
 };

@@ -101,6 +101,8 @@ private slots:
     void emptyPeriodGivesNoLine_data();
     void emptyPeriodGivesNoLine();
     void receptionOfTwoLines();
+    void roomOfEarlierRowsIsEmptied_data();
+    void roomOfEarlierRowsIsEmptied();
     void linesLeftOut_data();
     void linesLeftOut();
     void filters_data();
@@ -182,6 +184,31 @@ void TestDocumentJournals::emptyPeriodGivesNoLine()
     QVERIFY(journal.lines.empty());
     QCOMPARE(journal.total, 0);
     QVERIFY(db.dialogs.shown.isEmpty());
+}
+
+void TestDocumentJournals::roomOfEarlierRowsIsEmptied_data()
+{
+    addKinds();
+}
+
+// A page makes the next journal in the room of the rows it showed: none of them may stay.
+void TestDocumentJournals::roomOfEarlierRowsIsEmptied()
+{
+    QFETCH(Kind, kind);
+    TestDatabase db;
+    smallTrade(kind);
+    const JournalPeriod day{QStringLiteral("06/03/2024"), QStringLiteral("06/03/2024")};
+    const DocumentJournal alone = journalOf(kind, day);
+    QCOMPARE(alone.lines.size(), size_t(2));
+
+    std::vector<ListRow> room = journalOf(kind, march).lines;
+    QCOMPARE(room.size(), size_t(4));
+    room.reserve(100);
+    JournalResult<DocumentJournal> result = documentJournal(kind, day, {}, {}, std::move(room));
+    QVERIFY(result.isDone());
+    QCOMPARE(texts(result.journal()), texts(alone));
+    QCOMPARE(result.journal().total, alone.total);
+    QVERIFY(result.journal().lines.capacity() >= 100);
 }
 
 void TestDocumentJournals::receptionOfTwoLines()
